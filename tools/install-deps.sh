@@ -13,8 +13,11 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev libjpeg62-turbo-dev fonts-liberation2
     # running without a display: virtual X server and screenshots
     xvfb xauth x11-apps x11-utils imagemagick
-    # the Windows build of the core, tested under Wine
-    g++-mingw-w64-x86-64-posix googletest wine wine64
+    # the Windows program: cross-built (Qt and libjpeg from Debian's sources),
+    # packaged, and tested under Wine on a virtual display with a window manager
+    g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 nsis openbox
+    # Qt's own Czech texts, built into the program
+    qt6-translations-l10n
 )
 
 missing=()
