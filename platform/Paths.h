@@ -21,7 +21,8 @@ std::string ToHostPath(std::string_view path);
 
 // The Windows form of a host path, through the longest drive folder that holds
 // it, links resolved ("/home/ann" becomes "Z:\home\ann"; the drive letter in
-// upper case). Empty when no drive holds it. On Windows the path itself.
+// upper case). Empty when no drive holds it. On Windows the path itself, with
+// backslashes for any forward slashes.
 std::string ToWindowsPath(std::string_view hostPath);
 
 // The full Windows path, as GetFullPathNameA gives it: a relative path is

@@ -8,14 +8,20 @@
 
 namespace platform {
 
-// Windows paths are the system's own: no translation either way.
+// Windows paths are the system's own: no translation of names either way.
 
 std::string ToHostPath(std::string_view path) {
     return std::string(path);
 }
 
+// Qt and the C++ library hand over paths with forward slashes
+// ("C:/Program Files/..."); the system takes both, but the game, the path
+// field and the remembered value want the Windows form. No Windows name can
+// hold a slash, so the swap changes no file a path names.
 std::string ToWindowsPath(std::string_view hostPath) {
-    return std::string(hostPath);
+    std::string path(hostPath);
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
 }
 
 std::string FullPathName(std::string_view path) {

@@ -91,4 +91,13 @@ TEST(Win32HostPathTest, WindowsPathsAreTheHostsOwn) {
     EXPECT_EQ(platform::ToWindowsPath("c:\\Games"), "c:\\Games");
 }
 
+// Qt's file dialog answers "C:/Program Files/..."; the path field and the
+// remembered value take the Windows form.
+TEST(Win32HostPathTest, TheWindowsFormHasBackslashes) {
+    EXPECT_EQ(platform::ToWindowsPath("C:/Program Files/Baldur's Gate/Baldur.ini"),
+              "C:\\Program Files\\Baldur's Gate\\Baldur.ini");
+    EXPECT_EQ(platform::ToWindowsPath("//server/share/Baldur.ini"),
+              "\\\\server\\share\\Baldur.ini");
+}
+
 }  // namespace
