@@ -1,29 +1,45 @@
 #!/usr/bin/env bash
-# Builds the core and its tests for Windows with MinGW-w64 and runs them under
-# Wine, headless, in a fresh Wine prefix in a temporary folder that is removed
-# afterwards: nothing of an earlier run or of the user's own ~/.wine is used.
+# Builds the Windows program, its tests and its downloads (tools/build-windows.sh),
+# and runs every Windows test under Wine: the core tests, the window tests on
+# a virtual display, and the end-to-end test of the installer and the program
+# (which makes a prefix and a display of its own). The tests run in a fresh
+# Wine prefix in a temporary folder that is removed afterwards: nothing of an
+# earlier run or of the user's own ~/.wine is used.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/install-deps.sh
-
-cmake --preset mingw
+bash tools/build-windows.sh
+KESTRUNE_WINDOWS_LIBS=$(bash tools/windows-libs.sh 2>/dev/null | tail -n 1)
+export KESTRUNE_WINDOWS_LIBS
 cmake --build --preset mingw
 
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/kestrune-wine.XXXXXX")"
 export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko: their install prompts would wait for an answer.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# Console programs need no display; without one Wine opens no window either.
-unset DISPLAY WAYLAND_DISPLAY
+# Wine's code page and file names as on a Czech Windows.
+export LC_ALL=cs_CZ.UTF-8
 
+xvfb=""
 cleanup() {
     wineserver -k 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 
+# The window tests show real windows: a virtual display of their own.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+read -r -t 10 display <&3
+xvfb=$(pgrep -n Xvfb)
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY
+
 wineboot -i </dev/null
+# Qt 6 expects Windows 10; a fresh prefix reports 7. A crash must not wait for
+# a click on Wine's crash dialog.
+wine winecfg -v win10 </dev/null
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null
 
 # One drive of each kind for the drive tests (Win32DrivesTest): a floppy, a CD
 # with a label, a CD drive without a medium (its folder is missing), a
@@ -40,7 +56,7 @@ ln -s "$drives/cd" "$WINEPREFIX/dosdevices/d:"
 ln -s "$drives/no-medium" "$WINEPREFIX/dosdevices/e:"
 ln -s "$drives/network" "$WINEPREFIX/dosdevices/n:"
 ln -s "$drives/ram" "$WINEPREFIX/dosdevices/r:"
-cat >"$drives/kinds.reg" <<'EOF'
+cat >"$drives/kinds.reg" <<'REG'
 REGEDIT4
 
 [HKEY_LOCAL_MACHINE\Software\Wine\Drives]
@@ -49,7 +65,7 @@ REGEDIT4
 "e:"="cdrom"
 "n:"="network"
 "r:"="ramdisk"
-EOF
+REG
 wine reg import "$(winepath -w "$drives/kinds.reg")" </dev/null
 wineserver -k
 wineserver -w
