@@ -15,45 +15,6 @@ cd "$(dirname "$self")/.."
 
 say() { printf 'windows-libs: %s\n' "$*" >&2; }
 
-bash tools/install-deps.sh >&2
-
-# What shapes the result besides this script. Qt's tools (moc, rcc, uic) come
-# from the host's Qt of the same version, so its packages count too.
-shaping_packages=(
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev cmake
-)
-qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
-key=$({
-    sha256sum <"$self"
-    dpkg-query -W -f='${Package} ${Version}\n' "${shaping_packages[@]}"
-} | sha256sum | cut -c1-16)
-
-cache=${KESTRUNE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune}/windows-libs
-dest=$cache/$key
-stamp=$dest/COMPLETE
-mkdir -p "$cache"
-
-# One build at a time; a second caller waits and then finds the result.
-exec 9>"$cache/.lock"
-flock 9
-
-if [ -f "$stamp" ]; then
-    say "reusing $dest"
-    echo "$dest"
-    exit 0
-fi
-
-# Anything here without a stamp, or a build folder, is what an interrupted
-# build left: start afresh.
-work=$cache/build-$key
-rm -rf "$dest" "$work"
-mkdir -p "$dest/prefix" "$dest/sources" "$dest/licences" "$work"
-trap 'rm -rf "$work"' EXIT
-log=$work/build.log
-started=$(date +%s)
-
 # Runs a step with its output in the log; on failure shows the log's end.
 step() {
     local name=$1
@@ -175,24 +136,70 @@ check_result() {
     done
 }
 
-say "building into $dest; log: $log"
-step "fetching Debian's sources of qt6-base $qt_version and libjpeg-turbo $jpeg_version" fetch_sources
-write_toolchain
-step "configuring libjpeg" configure_jpeg
-step "building and installing libjpeg" cmake --build "$work/jpeg-build" --target install
-step "configuring Qt" configure_qt
-step "building Qt (about 15 minutes on 2 cores)" cmake --build "$work/qt-build" --parallel "$(nproc)"
-step "installing Qt" cmake --install "$work/qt-build"
-step "collecting licence texts" collect_licences
-step "checking the result" check_result
+# Everything runs from here, so that the whole script is read before any of
+# it runs (an edit while a build runs cannot change what it does).
+main() {
+    bash tools/install-deps.sh >&2
 
-{
-    echo "key $key"
-    echo "script $(sha256sum <"$self" | cut -d' ' -f1)"
-    dpkg-query -W -f='${Package} ${Version}\n' "${shaping_packages[@]}"
-} >"$dest/MANIFEST"
-sync
-date -u +%FT%TZ >"$stamp"
-sync
-say "done in $(($(date +%s) - started)) s"
-echo "$dest"
+    # What shapes the result besides this script. Qt's tools (moc, rcc, uic) come
+    # from the host's Qt of the same version, so its packages count too.
+    shaping_packages=(
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+        binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools libjpeg62-turbo-dev cmake
+    )
+    qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
+    key=$({
+        sha256sum <"$self"
+        dpkg-query -W -f='${Package} ${Version}\n' "${shaping_packages[@]}"
+    } | sha256sum | cut -c1-16)
+
+    cache=${KESTRUNE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrune}/windows-libs
+    dest=$cache/$key
+    stamp=$dest/COMPLETE
+    mkdir -p "$cache"
+
+    # One build at a time; a second caller waits and then finds the result.
+    exec 9>"$cache/.lock"
+    flock 9
+
+    if [ -f "$stamp" ]; then
+        say "reusing $dest"
+        echo "$dest"
+        return
+    fi
+
+    # Anything here without a stamp, or a build folder, is what an interrupted
+    # build left: start afresh.
+    work=$cache/build-$key
+    rm -rf "$dest" "$work"
+    mkdir -p "$dest/prefix" "$dest/sources" "$dest/licences" "$work"
+    log=$work/build.log
+    # A failed build leaves its log beside the cache, and nothing else.
+    trap '[ $? -eq 0 ] || cp "$log" "$cache/last-failure.log" 2>/dev/null; rm -rf "$work"' EXIT
+    started=$(date +%s)
+
+    say "building into $dest; log: $log"
+    step "fetching Debian's sources of qt6-base $qt_version and libjpeg-turbo $jpeg_version" fetch_sources
+    write_toolchain
+    step "configuring libjpeg" configure_jpeg
+    step "building and installing libjpeg" cmake --build "$work/jpeg-build" --target install
+    step "configuring Qt" configure_qt
+    step "building Qt (about 15 minutes on 2 cores)" cmake --build "$work/qt-build" --parallel "$(nproc)"
+    step "installing Qt" cmake --install "$work/qt-build"
+    step "collecting licence texts" collect_licences
+    step "checking the result" check_result
+
+    {
+        echo "key $key"
+        echo "script $(sha256sum <"$self" | cut -d' ' -f1)"
+        dpkg-query -W -f='${Package} ${Version}\n' "${shaping_packages[@]}"
+    } >"$dest/MANIFEST"
+    sync
+    date -u +%FT%TZ >"$stamp"
+    sync
+    say "done in $(($(date +%s) - started)) s"
+    echo "$dest"
+}
+
+main "$@"
