@@ -9,11 +9,14 @@
 std::string IniFile::IniReadString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
     const auto content = platform::ReadWholeFile(platform::ToHostPath(path_));
-    std::optional<std::string_view> value;
+    std::optional<std::string> value;
     if (content) {
         value = ini::FindValue(*content, section, key);
     }
-    return std::string(value.value_or(defaultValue).substr(0, kLongestValue));
+    if (!value) {
+        value = std::string(defaultValue);
+    }
+    return value->substr(0, kLongestValue);
 }
 
 std::int32_t IniFile::IniReadInteger(std::string_view section, std::string_view key,
