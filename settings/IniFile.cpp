@@ -2,18 +2,21 @@
 
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/Paths.h"
+#include "platform/GameFile.h"
 #include "settings/IniText.h"
 #include "settings/IntegerText.h"
 
 std::string IniFile::IniReadString(std::string_view section, std::string_view key,
                                    std::string_view defaultValue) const {
-    const auto content = platform::ReadWholeFile(platform::ToHostPath(path_));
-    std::optional<std::string_view> value;
+    const auto content = platform::ReadWholeFile(platform::GameFileToRead(path_));
+    std::optional<std::string> value;
     if (content) {
         value = ini::FindValue(*content, section, key);
     }
-    return std::string(value.value_or(defaultValue).substr(0, kLongestValue));
+    if (!value) {
+        value = std::string(defaultValue);
+    }
+    return value->substr(0, kLongestValue);
 }
 
 std::int32_t IniFile::IniReadInteger(std::string_view section, std::string_view key,
@@ -30,8 +33,7 @@ void IniFile::IniWriteString(std::string_view section, std::string_view key,
     if (!ini::FitsOnOneLine(section) || !ini::FitsOnOneLine(key)) {
         FailToWrite();
     }
-    const auto hostPath = platform::ToHostPath(path_);
-    const auto content = platform::ReadWholeFile(hostPath);
+    const auto content = platform::ReadWholeFile(platform::GameFileToRead(path_));
     if (!content) {
         FailToWrite();
     }
@@ -45,8 +47,8 @@ void IniFile::IniWriteString(std::string_view section, std::string_view key,
     const auto changed = held ? std::nullopt : ini::WithValue(*content, section, key, value);
     // Even a write that changes nothing fails on a file that would not have
     // taken it, so that a read-only file is reported at the first write.
-    const bool written = changed ? platform::ReplaceWholeFile(hostPath, *changed)
-                                 : platform::IsWritableFile(hostPath);
+    const bool written =
+        changed ? platform::ReplaceGameFile(path_, *changed) : platform::GameFileTakesWrites(path_);
     if (!written) {
         FailToWrite();
     }

@@ -7,7 +7,9 @@
 #include <utility>
 
 // The INI accessor: reads and writes single values of one settings file,
-// named by its path (a Windows path, or a host path starting with "/").
+// named by its path (a Windows path, or a host path starting with "/"): the
+// file that the game reads for that path (on Windows, the copy that file
+// virtualization gives it, see platform/GameFile.h), in its own encoding.
 // It holds nothing but the path: every operation opens the file, reads or
 // replaces it, and closes it before it returns, so that a change another
 // program makes in between is seen and nothing is locked.

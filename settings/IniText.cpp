@@ -2,48 +2,103 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+#include "platform/SystemWindows1250.h"
+#include "settings/IniEncoding.h"
 
 namespace ini {
 namespace {
 
-constexpr std::string_view kDefaultLineEnding = "\r\n";
+template <typename Char>
+using View = std::basic_string_view<Char>;
+template <typename Char>
+using Text = std::basic_string<Char>;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+template <typename Char>
+unsigned Code(Char c) {
+    return static_cast<std::make_unsigned_t<Char>>(c);
 }
 
-bool IsQuote(char c) {
+constexpr unsigned kEndOfFileMark = 0x1A;
+
+bool IsBlank(unsigned c) {
+    return (c >= 0x09 && c <= 0x0D) || c == kEndOfFileMark || c == ' ';
+}
+
+bool IsQuote(unsigned c) {
     return c == '"' || c == '\'';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
+unsigned AsciiLower(unsigned c) {
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+template <typename Char>
+std::size_t FirstNonBlank(View<Char> text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(Code(text[at]))) {
+        ++at;
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    return at;
+}
+
+template <typename Char>
+View<Char> Trimmed(View<Char> text) {
+    text.remove_prefix(FirstNonBlank(text));
+    while (!text.empty() && IsBlank(Code(text.back()))) {
         text.remove_suffix(1);
     }
     return text;
 }
 
-bool IsQuoted(std::string_view value) {
-    return value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front();
+template <typename Char>
+bool IsQuoted(View<Char> value) {
+    return value.size() >= 2 && IsQuote(Code(value.front())) && value.back() == value.front();
 }
 
-std::string_view Unquoted(std::string_view value) {
-    return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
+bool NeedsQuotes(std::string_view value) {
+    return !value.empty() &&
+           (IsBlank(Code(value.front())) || IsBlank(Code(value.back())) || IsQuoted(value));
 }
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
+template <typename Char>
+bool SameName(View<Char> a, View<Char> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+                      [](Char x, Char y) { return AsciiLower(Code(x)) == AsciiLower(Code(y)); });
 }
 
-// One line of the text, as offsets into it.
+// ASCII text in the file's code units.
+template <typename Char>
+Text<Char> Ascii(std::string_view text) {
+    return Text<Char>(text.begin(), text.end());
+}
+
+template <typename Char>
+Text<Char> Joined(std::initializer_list<View<Char>> parts) {
+    std::size_t size = 0;
+    for (const auto part : parts) {
+        size += part.size();
+    }
+    Text<Char> result;
+    result.reserve(size);
+    for (const auto part : parts) {
+        result.append(part);
+    }
+    return result;
+}
+
+// A run of code units, as offsets into the text.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+
+    std::size_t Size() const { return end - begin; }
+};
+
+// One line of the text.
 struct Line {
     std::size_t begin;
     std::size_t contentEnd;  // where its line ending starts
@@ -52,9 +107,10 @@ struct Line {
     bool HasEnding() const { return end > contentEnd; }
 };
 
+template <typename Char>
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    explicit LineReader(View<Char> text) : text_(text) {}
 
     std::optional<Line> Next() {
         if (next_ >= text_.size()) {
@@ -77,58 +133,66 @@ public:
     }
 
 private:
-    std::string_view text_;
+    View<Char> text_;
     std::size_t next_ = 0;
 };
 
-enum class LineKind { Blank, Comment, Section, Key, Other };
+enum class LineKind { Blank, Comment, Section, Key };
 
+template <typename Char>
 struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    std::string_view name;
-    // The value as it stands between the blanks after "=" and at the end of
-    // the line, quotes included; offsets into the text.
-    std::size_t valueBegin = 0;
-    std::size_t valueEnd = 0;
+    LineKind kind = LineKind::Blank;
+    View<Char> name;
+    // A key's value as it stands between the blanks after "=" and at the end
+    // of the line, quotes included; for a key without "=", the empty span
+    // after its name.
+    Span value;
+    bool hasValue = false;
 };
 
-ParsedLine Parse(std::string_view text, const Line& line) {
+template <typename Char>
+ParsedLine<Char> Parse(View<Char> text, const Line& line) {
     const auto content = text.substr(line.begin, line.contentEnd - line.begin);
-    const auto start = content.find_first_not_of(" \t");
-    if (start == std::string_view::npos) {
-        return {LineKind::Blank, {}, 0, 0};
-    }
-    if (content[start] == ';') {
-        return {LineKind::Comment, {}, 0, 0};
-    }
-    const auto close = content.rfind(']');
-    if (content[start] == '[' && close != std::string_view::npos && close > start) {
-        return {LineKind::Section, Trimmed(content.substr(start + 1, close - start - 1)), 0, 0};
-    }
-    const auto equals = content.find('=');
-    if (equals == std::string_view::npos) {
+    const auto start = FirstNonBlank(content);
+    if (start == content.size()) {
         return {};
     }
+    if (content[start] == ';') {
+        return {LineKind::Comment, {}, {}, false};
+    }
+    const auto close = content.rfind(']');
+    if (content[start] == '[' && close != View<Char>::npos && close > start) {
+        return {
+            LineKind::Section, Trimmed(content.substr(start + 1, close - start - 1)), {}, false};
+    }
+    const auto equals = content.find('=');
+    if (equals == View<Char>::npos) {
+        const auto name = Trimmed(content);
+        const auto nameEnd = line.begin + start + name.size();
+        return {LineKind::Key, name, {nameEnd, nameEnd}, false};
+    }
     const auto value = content.substr(equals + 1);
-    const auto valueStart = std::min(value.find_first_not_of(" \t"), value.size());
-    const auto trimmedValue = Trimmed(value);
-    const auto valueBegin = line.begin + equals + 1 + valueStart;
-    return {LineKind::Key, Trimmed(content.substr(0, equals)), valueBegin,
-            valueBegin + trimmedValue.size()};
+    const auto valueBegin = line.begin + equals + 1 + FirstNonBlank(value);
+    return {LineKind::Key,
+            Trimmed(content.substr(0, equals)),
+            {valueBegin, valueBegin + Trimmed(value).size()},
+            true};
 }
 
 // Where a key stands, or would go, in the text.
+template <typename Char>
 struct Location {
     // The last line that belongs to the section itself: its last line that
     // is neither blank nor a comment, else its section line. Nothing when the
     // section is missing.
     std::optional<Line> anchor;
-    std::optional<ParsedLine> key;
+    std::optional<ParsedLine<Char>> key;
 };
 
-Location Locate(std::string_view text, std::string_view section, std::string_view key) {
-    Location location;
-    LineReader lines(text);
+template <typename Char>
+Location<Char> Locate(View<Char> text, View<Char> section, View<Char> key) {
+    Location<Char> location;
+    LineReader<Char> lines(text);
     bool inSection = false;
     while (const auto line = lines.Next()) {
         const auto parsed = Parse(text, *line);
@@ -142,11 +206,11 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
             }
             continue;
         }
-        if (!inSection || parsed.kind == LineKind::Blank || parsed.kind == LineKind::Comment) {
+        if (!inSection || parsed.kind != LineKind::Key) {
             continue;
         }
         location.anchor = line;
-        if (parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
+        if (SameName(parsed.name, key)) {
             location.key = parsed;
             break;
         }
@@ -154,116 +218,274 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
     return location;
 }
 
-std::string_view FirstLineEnding(std::string_view text) {
-    const auto at = text.find_first_of("\r\n");
-    if (at == std::string_view::npos) {
-        return kDefaultLineEnding;
+// The part of a value that the reader returns: without its quotes.
+template <typename Char>
+Span Unquoted(View<Char> text, Span value) {
+    if (IsQuoted(text.substr(value.begin, value.Size()))) {
+        return {value.begin + 1, value.end - 1};
     }
-    if (text[at] == '\n') {
-        return "\n";
+    return value;
+}
+
+template <typename Char>
+View<Char> FirstLineEnding(View<Char> text) {
+    static const Text<Char> kCrLf = Ascii<Char>("\r\n");
+    LineReader<Char> lines(text);
+    const auto first = lines.Next();
+    if (!first || !first->HasEnding()) {
+        return kCrLf;
     }
-    return text.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
+    return text.substr(first->contentEnd, first->end - first->contentEnd);
 }
 
 // The line ending that the text ends with, if it ends with one.
-std::optional<std::string_view> FinalLineEnding(std::string_view text) {
-    if (text.ends_with("\r\n")) {
-        return "\r\n";
-    }
-    if (text.ends_with('\n')) {
-        return "\n";
-    }
-    if (text.ends_with('\r')) {
-        return "\r";
-    }
-    return std::nullopt;
-}
-
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const auto part : parts) {
-        size += part.size();
-    }
-    std::string result;
-    result.reserve(size);
-    for (const auto part : parts) {
-        result.append(part);
-    }
-    return result;
-}
-
-std::string Encoded(std::string_view value) {
-    const bool needsQuotes =
-        !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
-    return needsQuotes ? Joined({"\"", value, "\""}) : std::string(value);
-}
-
-std::string KeyLine(std::string_view key, std::string_view value) {
-    return Joined({key, "=", Encoded(value)});
-}
-
-std::string Spliced(std::string_view text, std::size_t begin, std::size_t end,
-                    std::string_view replacement) {
-    std::string result;
-    result.reserve(text.size() - (end - begin) + replacement.size());
-    result.append(text.substr(0, begin));
-    result.append(replacement);
-    result.append(text.substr(end));
-    return result;
-}
-
-std::optional<std::string> Replaced(std::string_view text, const ParsedLine& key,
-                                    std::string_view value) {
-    const auto current = text.substr(key.valueBegin, key.valueEnd - key.valueBegin);
-    if (Unquoted(current) == value) {
+template <typename Char>
+std::optional<View<Char>> FinalLineEnding(View<Char> text) {
+    if (text.empty() || (text.back() != '\r' && text.back() != '\n')) {
         return std::nullopt;
     }
-    // Within quotes that are already there any value reads back as it is.
-    if (IsQuoted(current)) {
-        return Spliced(text, key.valueBegin + 1, key.valueEnd - 1, value);
-    }
-    return Spliced(text, key.valueBegin, key.valueEnd, Encoded(value));
+    const bool crLf = text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] == '\r';
+    return text.substr(text.size() - (crLf ? 2 : 1));
 }
 
-std::string Inserted(std::string_view text, const Line& anchor, std::string_view newLine) {
-    if (anchor.HasEnding()) {
-        const auto ending = text.substr(anchor.contentEnd, anchor.end - anchor.contentEnd);
-        return Spliced(text, anchor.end, anchor.end, Joined({newLine, ending}));
-    }
-    // The anchor is the last line and has no line break yet.
-    const auto ending = FirstLineEnding(text);
-    return Joined({text, ending, newLine, ending});
+template <typename Char>
+Text<Char> Spliced(View<Char> text, Span replaced, View<Char> replacement) {
+    return Joined<Char>({text.substr(0, replaced.begin), replacement, text.substr(replaced.end)});
 }
 
-std::string Appended(std::string_view text, std::string_view section, std::string_view newLine) {
-    const auto finalEnding = FinalLineEnding(text);
-    const auto ending = finalEnding.value_or(FirstLineEnding(text));
-    const auto lineBreak = text.empty() || finalEnding ? std::string_view() : ending;
-    return Joined({text, lineBreak, "[", section, "]", ending, newLine, ending});
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first -
+                                    a.begin());
+}
+
+std::size_t CommonSuffix(std::string_view a, std::string_view b) {
+    return static_cast<std::size_t>(
+        std::mismatch(a.rbegin(), a.rend(), b.rbegin(), b.rend()).first - a.rbegin());
+}
+
+// A value as the reader returns it, in Windows-1250: one byte per UTF-16 code
+// unit of the file's text. `splits[i]` is where in the file's code units the
+// character of byte i starts, or kNoSplit where the byte continues the
+// character before it; `splits[size]` is where the value ends.
+struct AnsiValue {
+    static constexpr std::size_t kNoSplit = kSameSequence;
+
+    std::string bytes;
+    std::vector<std::size_t> splits;
+};
+
+std::vector<std::size_t> EverySplit(Span span) {
+    std::vector<std::size_t> splits(span.Size() + 1);
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+        splits[i] = span.begin + i;
+    }
+    return splits;
+}
+
+// How names and values cross into and out of a file of each encoding.
+// ToAnsi takes all of the file's code units after its mark.
+struct AnsiCodec {
+    using Char = char;
+
+    AnsiValue ToAnsi(std::string_view units, Span span) const {
+        return {std::string(units.substr(span.begin, span.Size())), EverySplit(span)};
+    }
+    std::string FromAnsi(std::string_view text) const { return std::string(text); }
+};
+
+struct Utf8Codec {
+    using Char = char;
+
+    AnsiValue ToAnsi(std::string_view units, Span span) const {
+        AnsiValue value;
+        value.bytes = platform::SystemEncodeWindows1250(
+            DecodeUtf8(units, span.begin, span.end, &value.splits));
+        value.splits.push_back(span.end);
+        return value;
+    }
+    std::string FromAnsi(std::string_view text) const {
+        return EncodeUtf8(platform::SystemDecodeWindows1250(text));
+    }
+};
+
+struct Utf16Codec {
+    using Char = char16_t;
+
+    AnsiValue ToAnsi(std::u16string_view units, Span span) const {
+        return {platform::SystemEncodeWindows1250(units.substr(span.begin, span.Size())),
+                EverySplit(span)};
+    }
+    std::u16string FromAnsi(std::string_view text) const {
+        return platform::SystemDecodeWindows1250(text);
+    }
+};
+
+// The file's code units after its mark, split into the lines and the ^Z marks
+// that end the file, which stay at its end.
+template <typename Char>
+struct Body {
+    explicit Body(View<Char> all) : units(all), lines(all) {
+        while (!lines.empty() && Code(lines.back()) == kEndOfFileMark) {
+            lines.remove_suffix(1);
+        }
+    }
+
+    View<Char> EndMarks() const { return units.substr(lines.size()); }
+
+    View<Char> units;
+    View<Char> lines;
+};
+
+// One key of one file: its value, and the file's code units with another.
+template <typename Codec>
+class KeyEditor {
+public:
+    using Char = typename Codec::Char;
+
+    KeyEditor(Codec codec, View<Char> units, std::string_view section, std::string_view key)
+        : codec_(codec),
+          body_(units),
+          section_(codec.FromAnsi(section)),
+          key_(codec.FromAnsi(key)),
+          location_(Locate<Char>(body_.lines, section_, key_)) {}
+
+    std::optional<std::string> Value() const {
+        if (!location_.key || !location_.key->hasValue) {
+            return std::nullopt;
+        }
+        return codec_.ToAnsi(body_.units, Unquoted(body_.lines, location_.key->value)).bytes;
+    }
+
+    std::optional<Text<Char>> WithValue(std::string_view value) const {
+        if (location_.key && location_.key->hasValue) {
+            return Replaced(value);
+        }
+        const auto line = Joined<Char>({key_, Ascii<Char>("="), codec_.FromAnsi(Encoded(value))});
+        if (location_.key) {
+            return Spliced<Char>(body_.units, location_.key->value,
+                                 View<Char>(line).substr(key_.size()));
+        }
+        if (location_.anchor) {
+            return Inserted(*location_.anchor, line);
+        }
+        return Appended(line);
+    }
+
+private:
+    static std::string Encoded(std::string_view value) {
+        const std::string_view quote = NeedsQuotes(value) ? "\"" : "";
+        return std::string(quote) + std::string(value) + std::string(quote);
+    }
+
+    // Only the part of the value between what the new value and the old one
+    // have in common at either end is written anew.
+    std::optional<Text<Char>> Replaced(std::string_view value) const {
+        const auto raw = location_.key->value;
+        const auto shown = Unquoted(body_.lines, raw);
+        const auto old = codec_.ToAnsi(body_.units, shown);
+        if (old.bytes == value) {
+            return std::nullopt;
+        }
+        auto prefix = CommonPrefix(old.bytes, value);
+        while (old.splits[prefix] == AnsiValue::kNoSplit) {
+            --prefix;
+        }
+        auto suffix =
+            CommonSuffix(std::string_view(old.bytes).substr(prefix), value.substr(prefix));
+        while (old.splits[old.bytes.size() - suffix] == AnsiValue::kNoSplit) {
+            --suffix;
+        }
+        const Span kept{old.splits[prefix], old.splits[old.bytes.size() - suffix]};
+        const auto middle = codec_.FromAnsi(value.substr(prefix, value.size() - prefix - suffix));
+        const auto units = body_.units;
+        if (shown.begin != raw.begin || !NeedsQuotes(value)) {
+            return Spliced<Char>(units, kept, middle);
+        }
+        const auto quote = Ascii<Char>("\"");
+        return Joined<Char>(
+            {units.substr(0, raw.begin), quote, units.substr(raw.begin, kept.begin - raw.begin),
+             middle, units.substr(kept.end, raw.end - kept.end), quote, units.substr(raw.end)});
+    }
+
+    Text<Char> Inserted(const Line& anchor, View<Char> line) const {
+        const auto units = body_.units;
+        if (anchor.HasEnding()) {
+            const auto ending = units.substr(anchor.contentEnd, anchor.end - anchor.contentEnd);
+            return Spliced<Char>(units, {anchor.end, anchor.end}, Joined<Char>({line, ending}));
+        }
+        // The anchor is the last line and has no line break yet.
+        const auto ending = FirstLineEnding(body_.lines);
+        return Joined<Char>({body_.lines, ending, line, ending, body_.EndMarks()});
+    }
+
+    Text<Char> Appended(View<Char> line) const {
+        const auto lines = body_.lines;
+        const auto finalEnding = FinalLineEnding(lines);
+        const auto ending = finalEnding.value_or(FirstLineEnding(lines));
+        const auto lineBreak = lines.empty() || finalEnding ? View<Char>() : ending;
+        return Joined<Char>({lines, lineBreak, Ascii<Char>("["), section_, Ascii<Char>("]"), ending,
+                             line, ending, body_.EndMarks()});
+    }
+
+    Codec codec_;
+    Body<Char> body_;
+    Text<Char> section_;
+    Text<Char> key_;
+    Location<Char> location_;
+};
+
+bool IsBigEndian(Encoding encoding) {
+    return encoding == Encoding::Utf16BigEndian;
 }
 
 }  // namespace
 
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key) {
-    const auto location = Locate(text, section, key);
-    if (!location.key) {
-        return std::nullopt;
+std::optional<std::string> FindValue(std::string_view text, std::string_view section,
+                                     std::string_view key) {
+    const auto encoding = EncodingOf(text);
+    const auto units = text.substr(MarkSize(encoding));
+    switch (encoding) {
+        case Encoding::Ansi:
+            return KeyEditor(AnsiCodec{}, units, section, key).Value();
+        case Encoding::Utf8:
+            return KeyEditor(Utf8Codec{}, units, section, key).Value();
+        case Encoding::Utf16LittleEndian:
+        case Encoding::Utf16BigEndian:
+            break;
     }
-    const auto& found = *location.key;
-    return Unquoted(text.substr(found.valueBegin, found.valueEnd - found.valueBegin));
+    const auto wide = Utf16Units(units, IsBigEndian(encoding));
+    return KeyEditor(Utf16Codec{}, std::u16string_view(wide), section, key).Value();
 }
 
 std::optional<std::string> WithValue(std::string_view text, std::string_view section,
                                      std::string_view key, std::string_view value) {
-    const auto location = Locate(text, section, key);
-    if (location.key) {
-        return Replaced(text, *location.key, value);
+    const auto encoding = EncodingOf(text);
+    const auto mark = text.substr(0, MarkSize(encoding));
+    const auto units = text.substr(mark.size());
+    std::optional<std::string> changed;
+    switch (encoding) {
+        case Encoding::Ansi:
+            return KeyEditor(AnsiCodec{}, units, section, key).WithValue(value);
+        case Encoding::Utf8:
+            changed = KeyEditor(Utf8Codec{}, units, section, key).WithValue(value);
+            break;
+        case Encoding::Utf16LittleEndian:
+        case Encoding::Utf16BigEndian: {
+            const auto wide = Utf16Units(units, IsBigEndian(encoding));
+            const auto changedUnits =
+                KeyEditor(Utf16Codec{}, std::u16string_view(wide), section, key).WithValue(value);
+            if (changedUnits) {
+                // A last odd byte is no unit of the text; it stays last.
+                changed = Utf16Bytes(*changedUnits, IsBigEndian(encoding)) +
+                          std::string(units.substr(2 * wide.size()));
+            }
+            break;
+        }
     }
-    if (location.anchor) {
-        return Inserted(text, *location.anchor, KeyLine(key, value));
+    if (!changed) {
+        return std::nullopt;
     }
-    return Appended(text, section, KeyLine(key, value));
+    return std::string(mark) + *changed;
 }
 
 bool FitsOnOneLine(std::string_view text) {

@@ -1,12 +1,13 @@
 // Looks up a section and key, both taken from the input, in arbitrary file
-// contents, and checks what any reading promises: the value is a part of one
-// line of the file, and the letter case of A to Z in the names does not
-// matter.
+// contents, and checks what any reading promises: the value holds no line
+// break, in a file without a byte-order mark it is a part of one line of the
+// file, and the letter case of A to Z in the names does not matter.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
 namespace {
@@ -43,12 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto value = ini::FindValue(text, section, key);
     if (value) {
-        Check(value->data() >= text.data() &&
-              value->data() + value->size() <= text.data() + text.size());
         Check(value->find_first_of("\r\n") == value->npos);
+        Check(ini::EncodingOf(text) != ini::Encoding::Ansi || text.find(*value) != text.npos);
     }
-    const auto otherCase = ini::FindValue(text, Flipped(section), Flipped(key));
-    Check(value.has_value() == otherCase.has_value());
-    Check(!value || value->data() == otherCase->data());
+    Check(ini::FindValue(text, Flipped(section), Flipped(key)) == value);
     return 0;
 }

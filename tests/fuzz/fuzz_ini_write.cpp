@@ -1,14 +1,19 @@
 // Feeds arbitrary file contents to the INI patching, and checks what a write
 // promises: the key reads back as written, nothing else reads differently, a
-// second identical write changes nothing, the change is one splice that
-// removes no line break of the file, and every line but the one replaced or
-// the ones added is unchanged byte for byte, line ending included.
+// second identical write changes nothing, the byte-order mark and the ^Z marks
+// that end the file stay, and in the file's code units the change is one
+// splice that removes no line break, every line but the one replaced or the
+// ones added unchanged, line ending included.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 
 namespace {
@@ -22,13 +27,19 @@ void Check(bool condition) {
     }
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != text.npos;
+template <typename Char>
+using View = std::basic_string_view<Char>;
+
+template <typename Char>
+bool HasLineBreak(View<Char> text) {
+    return std::find_if(text.begin(), text.end(), [](Char c) { return c == '\r' || c == '\n'; }) !=
+           text.end();
 }
 
 // The part of the original that a change removed, between the longest common
 // beginning and end.
-std::string_view Removed(std::string_view before, std::string_view after) {
+template <typename Char>
+View<Char> Removed(View<Char> before, View<Char> after) {
     std::size_t prefix = 0;
     while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) {
         ++prefix;
@@ -41,20 +52,24 @@ std::string_view Removed(std::string_view before, std::string_view after) {
     return before.substr(prefix, before.size() - prefix - suffix);
 }
 
+template <typename Char>
 struct Line {
-    std::string_view content;
-    std::string_view ending;  // CR, LF, CRLF, or nothing at the end of the text
+    View<Char> content;
+    View<Char> ending;  // CR, LF, CRLF, or nothing at the end of the text
 
     bool operator==(const Line&) const = default;
 };
 
-std::vector<Line> Lines(std::string_view text) {
-    std::vector<Line> lines;
+template <typename Char>
+std::vector<Line<Char>> Lines(View<Char> text) {
+    std::vector<Line<Char>> lines;
     while (!text.empty()) {
-        const auto contentEnd = std::min(text.find_first_of("\r\n"), text.size());
+        const auto contentEnd = static_cast<std::size_t>(
+            std::find_if(text.begin(), text.end(), [](Char c) { return c == '\r' || c == '\n'; }) -
+            text.begin());
         auto end = contentEnd;
         if (end < text.size()) {
-            end += text.substr(end, 2) == "\r\n" ? 2 : 1;
+            end += text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1;
         }
         lines.push_back({text.substr(0, contentEnd), text.substr(contentEnd, end - contentEnd)});
         text.remove_prefix(end);
@@ -65,7 +80,8 @@ std::vector<Line> Lines(std::string_view text) {
 // The lines before and after a write: the same but for one line replaced, or
 // one or two lines added. A last line without a line break gains one when
 // lines are appended after it.
-void CheckOtherLinesKept(std::string_view before, std::string_view after) {
+template <typename Char>
+void CheckOtherLinesKept(View<Char> before, View<Char> after) {
     auto old = Lines(before);
     const auto now = Lines(after);
     if (!old.empty() && old.back().ending.empty() && after.starts_with(before)) {
@@ -92,6 +108,45 @@ void CheckOtherLinesKept(std::string_view before, std::string_view after) {
     }
 }
 
+// The text without the ^Z marks that end it, and those marks.
+template <typename Char>
+std::pair<View<Char>, View<Char>> WithoutEndMarks(View<Char> text) {
+    auto body = text;
+    while (!body.empty() && body.back() == 0x1A) {
+        body.remove_suffix(1);
+    }
+    return {body, text.substr(body.size())};
+}
+
+template <typename Char>
+void CheckUnits(View<Char> before, View<Char> after) {
+    const auto [oldBody, oldMarks] = WithoutEndMarks(before);
+    const auto [newBody, newMarks] = WithoutEndMarks(after);
+    Check(oldMarks == newMarks);
+    Check(!HasLineBreak(Removed(oldBody, newBody)));
+    CheckOtherLinesKept(oldBody, newBody);
+}
+
+void CheckPatch(std::string_view before, std::string_view after) {
+    const auto encoding = ini::EncodingOf(before);
+    const auto markSize = ini::MarkSize(encoding);
+    Check(ini::EncodingOf(after) == encoding);
+    Check(after.substr(0, markSize) == before.substr(0, markSize));
+    before.remove_prefix(markSize);
+    after.remove_prefix(markSize);
+    if (encoding == ini::Encoding::Ansi || encoding == ini::Encoding::Utf8) {
+        CheckUnits(before, after);
+        return;
+    }
+    // A last odd byte is no unit; it stays last.
+    Check(before.size() % 2 == after.size() % 2);
+    Check(before.size() % 2 == 0 || before.back() == after.back());
+    const bool bigEndian = encoding == ini::Encoding::Utf16BigEndian;
+    const auto oldUnits = ini::Utf16Units(before, bigEndian);
+    const auto newUnits = ini::Utf16Units(after, bigEndian);
+    CheckUnits(std::u16string_view(oldUnits), std::u16string_view(newUnits));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,8 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(ini::FindValue(*changed, section, key) == value);
     Check(!ini::WithValue(*changed, section, key, value));
-    Check(!HasLineBreak(Removed(text, *changed)));
-    CheckOtherLinesKept(text, *changed);
+    CheckPatch(text, *changed);
     for (const auto otherSection : kSections) {
         for (const auto otherKey : kKeys) {
             if (otherSection != section || otherKey != key) {

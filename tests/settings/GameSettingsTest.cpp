@@ -307,4 +307,119 @@ INSTANTIATE_TEST_SUITE_P(Endings, LineEndingTest,
                                          EndingCase{"CR", "\r"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// ---------------------------------------------------------------- marks and encodings
+
+// The game's file as editors save it: with a UTF-8 mark, in UTF-16 with its
+// mark, or ending in ^Z. Every such file loads the values the game reads and
+// saves in its own encoding, its other bytes, the mark included, as they were.
+struct EncodedCase {
+    std::string_view name;
+    std::string before;
+    std::string after;  // after a save of Saved()
+};
+
+void PrintTo(const EncodedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// "[Alias]" then CD1 and the pause flag; "á" and "ů" are Windows-1250 0xE1 and
+// 0xF9.
+constexpr std::u16string_view kBefore =
+    u"[Alias]\r\nCD1:=C:\\Hry\\Baldurova brána\\\r\n[Game Options]\r\n"
+    u"Inventory Pause Warning=0\r\n";
+constexpr std::u16string_view kAfter =
+    u"[Alias]\r\nCD1:=C:\\Hry\\Kůň\\\r\nCD2:=E:\\CD2\\\r\nCD3:=E:\\CD3\\\r\nCD4:=E:\\CD4\\\r\n"
+    u"CD5:=E:\\CD5\\\r\n[Game Options]\r\nInventory Pause Warning=1\r\n"
+    u"[Program Options]\r\nPath Search Nodes=16000\r\n";
+
+GameSettings Loaded() {
+    GameSettings settings;
+    settings.CdAlias[1] = kCzechFolder;
+    settings.InventoryPauseWarning = false;
+    return settings;
+}
+
+GameSettings Saved() {
+    GameSettings settings;
+    settings.PathSearchNodes = 16000;
+    settings.CdAlias[1] = "C:\\Hry\\K\xF9\xF2\\";
+    return settings;
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// UTF-8 of text whose only characters beyond ASCII are the four above.
+std::string Utf8(std::u16string_view text) {
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const char16_t unit : text) {
+        switch (unit) {
+            case u'á':
+                bytes += "\xC3\xA1";
+                break;
+            case u'ů':
+                bytes += "\xC5\xAF";
+                break;
+            case u'ň':
+                bytes += "\xC5\x88";
+                break;
+            default:
+                bytes += static_cast<char>(unit);
+        }
+    }
+    return bytes;
+}
+
+class EncodedFileTest : public testing::TestWithParam<EncodedCase> {};
+
+TEST_P(EncodedFileTest, LoadsTheGamesValuesAndSavesInTheFilesOwnEncoding) {
+    const auto& c = GetParam();
+    const TempFolder folder;
+    const auto path = folder / "Baldur.ini";
+    WriteFile(path, c.before);
+    EXPECT_EQ(LoadGameSettings(path), Loaded());
+    SaveGameSettings(path, Saved());
+    EXPECT_EQ(ReadFile(path), c.after);
+    EXPECT_EQ(LoadGameSettings(path), Saved());
+    // Saving what the file holds changes nothing.
+    SaveGameSettings(path, Saved());
+    EXPECT_EQ(ReadFile(path), c.after);
+}
+
+const std::string kAnsiBefore =
+    "[Alias]\r\nCD1:=C:\\Hry\\Baldurova br\xE1na\\\r\n[Game Options]\r\n"
+    "Inventory Pause Warning=0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EncodedFileTest,
+    testing::Values(
+        EncodedCase{"Utf8Mark", Utf8(kBefore), Utf8(kAfter)},
+        EncodedCase{"Utf16LittleEndian", Utf16(kBefore, false), Utf16(kAfter, false)},
+        EncodedCase{"Utf16BigEndian", Utf16(kBefore, true), Utf16(kAfter, true)},
+        // ^Z is a blank to the reader, and stays the file's last byte.
+        EncodedCase{"EndOfFileMark", kAnsiBefore + "\x1A",
+                    "[Alias]\r\nCD1:=C:\\Hry\\K\xF9\xF2\\\r\nCD2:=E:\\CD2\\\r\nCD3:=E:\\CD3\\\r\n"
+                    "CD4:=E:\\CD4\\\r\nCD5:=E:\\CD5\\\r\n[Game Options]\r\n"
+                    "Inventory Pause Warning=1\r\n[Program Options]\r\n"
+                    "Path Search Nodes=16000\r\n\x1A"},
+        EncodedCase{"Utf16WithEndOfFileMarkAndAnOddByte",
+                    Utf16(u"[Alias]\r\nCD1:=C:\\Hry\\Baldurova brána\\\r\n[Game Options]\r\n"
+                          u"Inventory Pause Warning=0\x1A",
+                          false) +
+                        "!",
+                    Utf16(u"[Alias]\r\nCD1:=C:\\Hry\\Kůň\\\r\nCD2:=E:\\CD2\\\r\nCD3:=E:\\CD3\\\r\n"
+                          u"CD4:=E:\\CD4\\\r\nCD5:=E:\\CD5\\\r\n[Game Options]\r\n"
+                          u"Inventory Pause Warning=1\r\n[Program Options]\r\n"
+                          u"Path Search Nodes=16000\r\n\x1A",
+                          false) +
+                        "!"}),
+    [](const testing::TestParamInfo<EncodedCase>& test) { return std::string(test.param.name); });
+
 }  // namespace

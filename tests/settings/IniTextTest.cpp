@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"comment never matches", "[A]\n;k=1\n  ;k=2\n", "A", ";k", kMissing},
         FindCase{"commented key is missing", "[A]\n;k=1\n", "A", "k", kMissing},
         FindCase{"line without =", "[A]\nk\n", "A", "k", kMissing},
+        FindCase{"line without = hides the key after it", "[A]\n  k \t\nk=1\n", "A", "k", kMissing},
         FindCase{"bracket without end is no section", "[A\nk=1\n", "A", "k", kMissing}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +83,56 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"mixed", "[A]\rj=0\nk=1\r\n", "A", "k", "1"},
                     FindCase{"CR does not join keys", "[A]\rk=1\rj=2", "A", "k", "1"},
                     FindCase{"NUL is an ordinary byte", "[A]\nk=a\0b\n"sv, "A", "k", "a\0b"sv}));
+
+// Space, tab, the other ASCII line and page controls and ^Z are blanks; the
+// no-break space is not.
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, FindValueTest,
+    testing::Values(
+        FindCase{"controls around the value", "[A]\nk=\v x \f\x1A\n", "A", "k", "x"},
+        FindCase{"controls around the names",
+                 "[\x1A"
+                 "A \v]\n \x1A k \f= 1\n",
+                 "A", "k", "1"},
+        FindCase{"end-of-file mark after the last value", "[A]\nk=0\x1A", "A", "k", "0"},
+        FindCase{"end-of-file marks after a line break", "[A]\nk=0\r\n\x1A\x1A", "A", "k", "0"},
+        FindCase{"inner end-of-file mark stays",
+                 "[A]\nk=a\x1A"
+                 "b\n",
+                 "A", "k",
+                 "a\x1A"
+                 "b"},
+        FindCase{"no-break space is no blank", "[A]\nk=\xA0x\xA0\n", "A", "k", "\xA0x\xA0"}));
+
+// Values come in Windows-1250 whatever the file's encoding, as the system's
+// ANSI functions give them.
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, FindValueTest,
+    testing::Values(
+        FindCase{"UTF-8 mark", "\xEF\xBB\xBF[A]\nk=\xC4\x8D\n", "A", "k", "\xE8"},
+        FindCase{"UTF-8 mark before the first section", "\xEF\xBB\xBF[A]\nk=1\n", "a", "K", "1"},
+        FindCase{"UTF-8 without mark is 8-bit text", "[A]\nk=\xC4\x8D\n", "A", "k", "\xC4\x8D"},
+        FindCase{"UTF-16 little-endian", "\xFF\xFE[\0A\0]\0\n\0k\0=\0\x0D\x01\n\0"sv, "A", "k",
+                 "\xE8"},
+        FindCase{"UTF-16 big-endian", "\xFE\xFF\0[\0A\0]\0\n\0k\0=\x01\x0D\0\n"sv, "A", "k",
+                 "\xE8"},
+        FindCase{"UTF-16 names", "\xFF\xFE[\0A\0]\0\n\0k\0=\0x\0"sv, "a", "K", "x"},
+        FindCase{"look-alike", "\xEF\xBB\xBF[A]\nk=\xC3\xA0\n", "A", "k", "a"},
+        FindCase{"no look-alike", "\xEF\xBB\xBF[A]\nk=\xD0\x98\n", "A", "k", "?"},
+        FindCase{"surrogate pair", "\xEF\xBB\xBF[A]\nk=\xF0\x9F\x98\x80\n", "A", "k", "??"},
+        FindCase{"malformed UTF-8, one ? for each broken run",
+                 "\xEF\xBB\xBF[A]\nk=\xE0\x80\x80|\xF0"
+                 "A\nj=1\n",
+                 "A", "k", "??|?A"},
+        FindCase{"UTF-8 cut short at the end takes the rest", "\xEF\xBB\xBF[A]\nk=x\xF0 \x1A", "A",
+                 "k", "x?"},
+        FindCase{"quotes go before the look-alikes come",
+                 "\xFF\xFE[\0A\0]\0\n\0k\0=\0\x02\xFFx\0\x02\xFF"sv, "A", "k", "\"x\""},
+        FindCase{"undefined bytes", "\xEF\xBB\xBF[A]\nk=\xC2\x81\xC2\x98\n", "A", "k", "\x81\x98"},
+        FindCase{"names beyond A to Z",
+                 "\xEF\xBB\xBF[Al\xC4\xB0"
+                 "as]\nk=1\n",
+                 "Alias", "k", kMissing}));
 
 struct WriteCase {
     std::string_view name;
@@ -171,10 +222,66 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"into quotes needs none", "[A]\nk=\"1\"\n", "A", "k", "\"x\"",
                               "[A]\nk=\"\"x\"\"\n"}));
 
+INSTANTIATE_TEST_SUITE_P(KeyWithoutValue, WithValueTest,
+                         testing::Values(WriteCase{"gets = and the value", "[A]\nk\nj=1\n", "A",
+                                                   "k", "x", "[A]\nk=x\nj=1\n"},
+                                         WriteCase{"blanks around the name stay", "[A]\n  k \t\n",
+                                                   "A", "k", " x", "[A]\n  k=\" x\" \t\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOfFileMark, WithValueTest,
+    testing::Values(WriteCase{"value before the mark", "[A]\r\nk=0\x1A", "A", "k", "1",
+                              "[A]\r\nk=1\x1A"},
+                    WriteCase{"added key before the mark", "[A]\nj=0\x1A", "A", "k", "x",
+                              "[A]\nj=0\nk=x\n\x1A"},
+                    WriteCase{"added section before the marks", "[A]\r\n\x1A\x1A", "B", "k", "x",
+                              "[A]\r\n[B]\r\nk=x\r\n\x1A\x1A"},
+                    WriteCase{"a value ending in the mark is quoted", "[A]\nk=0\n", "A", "k",
+                              "x\x1A", "[A]\nk=\"x\x1A\"\n"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, WithValueTest,
+    testing::Values(WriteCase{"UTF-8 value", "\xEF\xBB\xBF[A]\r\nk=old\r\n", "A", "k", "\xE8\xE1",
+                              "\xEF\xBB\xBF[A]\r\nk=\xC4\x8D\xC3\xA1\r\n"},
+                    WriteCase{"UTF-8 key", "\xEF\xBB\xBF[A]\nj=1\n", "A", "\x8A", "x",
+                              "\xEF\xBB\xBF[A]\nj=1\n\xC5\xA0=x\n"},
+                    WriteCase{"UTF-8 section", "\xEF\xBB\xBF", "\xC8", "k", "\x81",
+                              "\xEF\xBB\xBF[\xC4\x8C]\r\nk=\xC2\x81\r\n"},
+                    WriteCase{"UTF-16 little-endian value",
+                              "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0o\0\r\0\n\0"sv, "A", "k", "\xE8",
+                              "\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x0D\x01\r\0\n\0"sv},
+                    WriteCase{"UTF-16 big-endian section", "\xFE\xFF\0[\0A\0]\0\n"sv, "B", "k", " ",
+                              "\xFE\xFF\0[\0A\0]\0\n\0[\0B\0]\0\n\0k\0=\0\"\0 \0\"\0\n"sv},
+                    WriteCase{"UTF-16 odd byte stays last", "\xFF\xFE[\0A\0]\0\n\0!"sv, "A", "k",
+                              "x", "\xFF\xFE[\0A\0]\0\n\0k\0=\0x\0\n\0!"sv}));
+
+// Characters that Windows-1250 cannot hold read as look-alikes or "?"; a
+// change keeps them where the new value has the same bytes at the same place
+// from either end.
+INSTANTIATE_TEST_SUITE_P(
+    KeptCharacters, WithValueTest,
+    testing::Values(WriteCase{"added at the end", "\xEF\xBB\xBF[A]\nk=C:\\\xD0\x98\xD0\xB3\n", "A",
+                              "k", "C:\\??\\", "\xEF\xBB\xBF[A]\nk=C:\\\xD0\x98\xD0\xB3\\\n"},
+                    WriteCase{"changed at the start", "\xEF\xBB\xBF[A]\nk=C:\\\xD0\x98\xD0\xB3\n",
+                              "A", "k", "D:\\??", "\xEF\xBB\xBF[A]\nk=D:\\\xD0\x98\xD0\xB3\n"},
+                    WriteCase{"replaced whole", "\xEF\xBB\xBF[A]\nk=C:\\\xD0\x98\xD0\xB3\n", "A",
+                              "k", "E:\\", "\xEF\xBB\xBF[A]\nk=E:\\\n"},
+                    WriteCase{"a surrogate pair is kept whole or not at all",
+                              "\xEF\xBB\xBF[A]\nk=\xF0\x9F\x98\x80\n", "A", "k", "?",
+                              "\xEF\xBB\xBF[A]\nk=?\n"},
+                    WriteCase{"within quotes", "\xFF\xFE[\0A\0]\0\n\0k\0=\0\"\0\x18\x04\"\0"sv, "A",
+                              "k", " ?", "\xFF\xFE[\0A\0]\0\n\0k\0=\0\"\0 \0\x18\x04\"\0"sv},
+                    WriteCase{"quotes added around kept characters",
+                              "\xEF\xBB\xBF[A]\nk=\xD0\x98\n", "A", "k", "? ",
+                              "\xEF\xBB\xBF[A]\nk=\"\xD0\x98 \"\n"}));
+
 TEST(WithValue, LeavesTheTextAloneWhenTheKeyHoldsTheValue) {
     EXPECT_EQ(ini::WithValue("[A]\nk=1\n", "A", "k", "1"), std::nullopt);
     EXPECT_EQ(ini::WithValue("[a]\n K = \"1\" \n", "A", "k", "1"), std::nullopt);
     EXPECT_EQ(ini::WithValue("[A]\nk=\n", "A", "k", ""), std::nullopt);
+    // Read as a look-alike, and written back as one: the file's own
+    // character stays.
+    EXPECT_EQ(ini::WithValue("\xEF\xBB\xBF[A]\nk=\xC3\xA0\n", "A", "k", "a"), std::nullopt);
 }
 
 TEST(WithValue, NeverTouchesOtherKeys) {
