@@ -17,7 +17,8 @@ function(copy_text source target)
   file(READ ${source} text)
   string(REPLACE "\n" "\r\n" text "${text}")
   string(REPLACE "@VERSION@" "${VERSION}" text "${text}")
-  file(WRITE ${target} "\xEF\xBB\xBF${text}")
+  string(ASCII 239 187 191 byte_order_mark)
+  file(WRITE ${target} "${byte_order_mark}${text}")
 endfunction()
 copy_text(${PACKAGING}/CTIMNE.txt ${stage}/CTIMNE.txt)
 copy_text(${PACKAGING}/LICENCE.txt ${stage}/LICENCE.txt)
@@ -25,6 +26,7 @@ copy_text(${PACKAGING}/LICENCE.txt ${stage}/LICENCE.txt)
 # The licence texts of what is linked into the program: Qt and the libraries
 # it bundles, libjpeg, and MinGW-w64's runtime (winpthreads among it).
 file(COPY ${LIBS}/licences/ DESTINATION ${stage}/licence)
+file(MAKE_DIRECTORY ${stage}/licence/mingw-w64)
 file(COPY_FILE /usr/share/doc/mingw-w64-x86-64-dev/copyright
   ${stage}/licence/mingw-w64/copyright.txt)
 

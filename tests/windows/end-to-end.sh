@@ -83,6 +83,21 @@ wait_window() { # name pattern → window id
     done
     fail "no window \"$1\" appeared"
 }
+# The system's file dialog has no caption to find it by: it is the window that
+# takes the focus from the given one.
+wait_focus_moves() { # window id → the window that has the focus now
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -n "$id" ] && [ "$id" != "$1" ]; then
+            sleep 0.5
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "no window took the focus from $1"
+}
 wait_gone() { # window id
     for _ in $(seq 100); do
         xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
@@ -96,10 +111,18 @@ type_text() { xdotool type --delay 30 "$1"; sleep 0.3; }
 # Clicks at a point of a window's client area.
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
 shot() { import -window root "$shots/$1.png"; }
-# What the focused edit box holds, through the clipboard.
+# What the focused edit box holds, through the clipboard (emptied first, so
+# that a copy that did not happen cannot pass for one).
 field_text() {
+    printf '' | xclip -selection clipboard
     keys ctrl+a ctrl+c
     xclip -o -selection clipboard
+}
+# Back to the main window, as a player clicks on it when a dialog has gone
+# and the window manager gave the focus to nothing.
+back_to_main() {
+    xdotool windowactivate --sync "$main"
+    sleep 0.3
 }
 expect_field() { # what, expected
     local text
@@ -122,13 +145,14 @@ expect_field "CD1" 'C:\Hry\Baldurova brána\CD1\'
 
 # Choose the file in the file dialog: the path is remembered, in its Windows
 # form, and loaded again.
-keys shift+Tab shift+Tab shift+Tab shift+Tab # back to Procházet
+keys shift+Tab shift+Tab shift+Tab # back to Procházet
 keys space
-dialog=$(wait_window "^(Open|Otevřít)")
+dialog=$(wait_focus_moves "$main")
 shot 2-file-dialog
 type_text "$windows_ini"
 keys Return
 wait_gone "$dialog"
+back_to_main
 keys shift+Tab # the path field
 expect_field "the path field after choosing the file" "$windows_ini"
 remembered=$(wine reg query 'HKCU\Software\Trimbelo\Quillon' /v BGpath </dev/null 2>/dev/null |
@@ -145,7 +169,7 @@ confirm=$(wait_window "^Confirm$")
 shot 4-confirm-box
 keys n
 wait_gone "$confirm"
-xdotool windowactivate --sync "$main"
+back_to_main
 click "$main" 200 42 # the path field
 keys ctrl+a
 type_text "$windows_ini"
@@ -160,6 +184,7 @@ chooser=$(wait_window "^Vyber adresář")
 shot 5-folder-chooser
 keys Tab space # Vyber ...
 wait_gone "$chooser"
+back_to_main
 click "$main" 81 254 # the pause check box
 shot 6-main-window-edited
 
@@ -176,7 +201,8 @@ kill -0 "$program" 2>/dev/null && fail "the program did not end after the About 
 # --- The file: the seven values, and not one other byte, changed.
 step "checking Baldur.ini byte for byte"
 expected=$work/expected.ini
-sed -e 's/^Path Search Nodes=.*\r$/Path Search Nodes=33000\r/' \
+# Bytes, not characters: the file is in Windows-1250.
+LC_ALL=C sed -e 's/^Path Search Nodes=.*\r$/Path Search Nodes=33000\r/' \
     -e 's/^CD1:=.*\r$/CD1:=D:\\BG\\CD1\\\r/' \
     -e 's/^Inventory Pause Warning=.*\r$/Inventory Pause Warning=0\r/' \
     "$game_file" >"$expected"
