@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/LetterCase.h"
+
 namespace ini {
 namespace {
 
@@ -32,15 +34,6 @@ bool IsQuoted(std::string_view value) {
 
 std::string_view Unquoted(std::string_view value) {
     return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
-}
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 // One line of the text, as offsets into it.
@@ -136,7 +129,7 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
             if (inSection) {
                 break;
             }
-            if (SameName(parsed.name, section)) {
+            if (platform::SameIgnoringAsciiCase(parsed.name, section)) {
                 inSection = true;
                 location.anchor = line;
             }
@@ -146,7 +139,7 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
             continue;
         }
         location.anchor = line;
-        if (parsed.kind == LineKind::Key && SameName(parsed.name, key)) {
+        if (parsed.kind == LineKind::Key && platform::SameIgnoringAsciiCase(parsed.name, key)) {
             location.key = parsed;
             break;
         }

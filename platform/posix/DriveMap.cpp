@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/LetterCase.h"
+
 namespace platform {
 namespace {
 
@@ -64,7 +66,7 @@ std::vector<DriveFolder> ReadDriveMap() {
 }
 
 std::optional<std::string> DriveFolderOf(char letter) {
-    const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + 32) : letter;
+    const char lower = AsciiLower(letter);
     for (const auto& drive : ReadDriveMap()) {
         if (drive.letter == lower) {
             return drive.folder;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/LetterCase.h"
 #include "platform/WindowsPath.h"
 #include "platform/posix/DriveMap.h"
 #include "platform/posix/HostPath.h"
@@ -46,10 +47,6 @@ std::string HostPathBelow(const std::string& driveFolder, const FullPathParts& p
     return host;
 }
 
-char UpperLetter(char letter) {
-    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
-}
-
 bool StatIs(std::string_view path, mode_t type) {
     const std::string host = ToHostPath(path);
     struct stat status {};
@@ -85,7 +82,7 @@ std::string ToWindowsPath(std::string_view hostPath) {
         if (rest && (windowsPath.empty() || folder.size() > deepest)) {
             deepest = folder.size();
             windowsPath =
-                std::string{UpperLetter(drive.letter), ':'} + (rest->empty() ? "/" : *rest);
+                std::string{AsciiUpper(drive.letter), ':'} + (rest->empty() ? "/" : *rest);
         }
     }
     for (char& character : windowsPath) {
@@ -110,7 +107,7 @@ std::string CurrentFolder() {
     // Like Wine, a working folder outside every drive starts on the first drive.
     const auto drives = ReadDriveMap();
     return drives.empty() ? std::string()
-                          : std::string{UpperLetter(drives.front().letter), ':', '\\'};
+                          : std::string{AsciiUpper(drives.front().letter), ':', '\\'};
 }
 
 bool SetCurrentFolder(std::string_view path) {

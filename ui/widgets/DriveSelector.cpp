@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "platform/Drives.h"
+#include "platform/LetterCase.h"
 #include "platform/TextCodec.h"
 #include "ui/Pictures.h"
 
@@ -55,10 +56,6 @@ QString EntryText(const platform::DriveInfo& drive) {
     return text;
 }
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent) {
@@ -74,7 +71,7 @@ DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent) {
 }
 
 void DriveSelector::SetDrive(char letter) {
-    drive_ = LowerAscii(letter);
+    drive_ = platform::AsciiLower(letter);
     setCurrentIndex(findData(static_cast<int>(drive_)));
 }
 
