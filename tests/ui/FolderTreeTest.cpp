@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "platform/FolderPath.h"
 #include "platform/Paths.h"
 #include "tests/ui/TempPrefix.h"
 #include "ui/Pictures.h"
-#include "ui/widgets/FolderPath.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(FolderTreeTest, KeyboardSelectionMakesTheNodesFolderCurrent) {
     tree_->setFocus();
     QTest::keyClick(tree_.get(), Qt::Key_Down);
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\CD1\\Data");
-    EXPECT_TRUE(SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CD1\\Data"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CD1\\Data"));
     QTest::keyClick(tree_.get(), Qt::Key_Down);
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\Empty");
 
@@ -174,7 +174,7 @@ TEST_F(FolderTreeTest, ClosingANodeAboveTheSelectionSelectsIt) {
 TEST_F(FolderTreeTest, MouseSelectionMakesTheNodesFolderCurrent) {
     Click(Node("ZETA"));
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\ZETA");
-    EXPECT_TRUE(SamePathIgnoringCase(platform::CurrentFolder(), "E:\\ZETA"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "E:\\ZETA"));
 
     // Clicking the selected node again after the folder was set elsewhere
     // makes it current again.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/widgets/FolderPath.h"
+#include "platform/FolderPath.h"
 
 // The folders of one drive as a tree, with the drive and the current folder
 // the folder chooser works with. Paths are Windows paths in system text. The
@@ -32,7 +32,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Show(FolderPath::Change change);
+    void Show(platform::FolderPath::Change change);
     void ShowDrive();
     void ShowCurrentFolder();
     void OpenAfresh(QTreeWidgetItem* node);
@@ -43,7 +43,7 @@ private:
     std::string NodePath(const QTreeWidgetItem* node) const;
     QTreeWidgetItem* ChildNamed(QTreeWidgetItem* node, std::string_view name) const;
 
-    FolderPath path_;
+    platform::FolderPath path_;
     // Set while the program itself moves the selection, which must not change
     // the current folder.
     bool moving_ = false;
