@@ -32,9 +32,7 @@ namespace {
 // The dialogs are not needed to lay the window out.
 struct LaidOutWindow {
     FakeModals modals;
-    TAboutBox* about = nullptr;
-    Tadresar* chooser = nullptr;
-    TForm1 form{modals, about, chooser};
+    TForm1 form{modals};
 };
 
 QString TextOf(const QWidget* control) {
