@@ -228,8 +228,8 @@ int Parent(int runs) {
     Print("kestrune (three windows, loaded)", programFigures);
     Print("bare Qt window", bareFigures);
     std::printf(
-        "\nThe program over a bare window: %+.1f ms, %+.1f MiB\n",
-        programFigures.median - bareFigures.median,
+        "\nThe program over a bare window: %.2f x the time (%+.1f ms), %+.1f MiB peak memory\n",
+        programFigures.median / bareFigures.median, programFigures.median - bareFigures.median,
         static_cast<double>(programFigures.peakKilobytes - bareFigures.peakKilobytes) / 1024.0);
     return 0;
 }
