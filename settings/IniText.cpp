@@ -45,33 +45,52 @@ struct Line {
     bool HasEnding() const { return end > contentEnd; }
 };
 
+// Where the first CR or LF at or after `from` stands, else the text's size.
+// Each byte is looked for on its own, which the library does many bytes at a
+// time, window by window, so that a long line costs no more than its length
+// whichever of the two the text uses.
+std::size_t LineBreakFrom(std::string_view text, std::size_t from) {
+    constexpr std::size_t kWindow = 256;
+    for (; from < text.size(); from += kWindow) {
+        const std::string_view window = text.substr(from, kWindow);
+        const std::size_t lineFeed = window.find('\n');
+        const std::size_t found = std::min(lineFeed, window.substr(0, lineFeed).find('\r'));
+        if (found != std::string_view::npos) {
+            return from + found;
+        }
+    }
+    return text.size();
+}
+
+// The line that starts at `begin`.
+Line LineAt(std::string_view text, std::size_t begin) {
+    const std::size_t stop = LineBreakFrom(text, begin);
+    Line line{begin, stop, stop};
+    if (stop < text.size()) {
+        line.end = stop + 1;
+        if (text[stop] == '\r' && line.end < text.size() && text[line.end] == '\n') {
+            ++line.end;
+        }
+    }
+    return line;
+}
+
 class LineReader {
 public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+    LineReader(std::string_view text, std::size_t from) : text_(text), next_(from) {}
 
     std::optional<Line> Next() {
         if (next_ >= text_.size()) {
             return std::nullopt;
         }
-        Line line{next_, text_.size(), text_.size()};
-        auto stop = next_;
-        while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
-            ++stop;
-        }
-        if (stop < text_.size()) {
-            line.contentEnd = stop;
-            line.end = stop + 1;
-            if (text_[stop] == '\r' && line.end < text_.size() && text_[line.end] == '\n') {
-                ++line.end;
-            }
-        }
+        const Line line = LineAt(text_, next_);
         next_ = line.end;
         return line;
     }
 
 private:
     std::string_view text_;
-    std::size_t next_ = 0;
+    std::size_t next_;
 };
 
 enum class LineKind { Blank, Comment, Section, Key, Other };
@@ -119,23 +138,53 @@ struct Location {
     std::optional<ParsedLine> key;
 };
 
+// The start of the line that holds the position, when only blanks stand
+// before it on that line.
+std::optional<std::size_t> LineStartBefore(std::string_view text, std::size_t at) {
+    while (at > 0 && IsBlank(text[at - 1])) {
+        --at;
+    }
+    if (at == 0 || text[at - 1] == '\r' || text[at - 1] == '\n') {
+        return at;
+    }
+    return std::nullopt;
+}
+
+// The first line that starts the section. Only a line whose first non-blank
+// character is "[" can start one, so the search goes from "[" to "[" and
+// reads no other line: most of a large file is passed over unread.
+std::optional<Line> FindSection(std::string_view text, std::string_view section) {
+    std::size_t at = 0;
+    while ((at = text.find('[', at)) != std::string_view::npos) {
+        const auto begin = LineStartBefore(text, at);
+        if (!begin) {
+            at = LineBreakFrom(text, at);
+            continue;
+        }
+        const Line line = LineAt(text, *begin);
+        const ParsedLine parsed = Parse(text, line);
+        if (parsed.kind == LineKind::Section &&
+            platform::SameIgnoringAsciiCase(parsed.name, section)) {
+            return line;
+        }
+        at = line.end;
+    }
+    return std::nullopt;
+}
+
 Location Locate(std::string_view text, std::string_view section, std::string_view key) {
     Location location;
-    LineReader lines(text);
-    bool inSection = false;
+    location.anchor = FindSection(text, section);
+    if (!location.anchor) {
+        return location;
+    }
+    LineReader lines(text, location.anchor->end);
     while (const auto line = lines.Next()) {
         const auto parsed = Parse(text, *line);
         if (parsed.kind == LineKind::Section) {
-            if (inSection) {
-                break;
-            }
-            if (platform::SameIgnoringAsciiCase(parsed.name, section)) {
-                inSection = true;
-                location.anchor = line;
-            }
-            continue;
+            break;
         }
-        if (!inSection || parsed.kind == LineKind::Blank || parsed.kind == LineKind::Comment) {
+        if (parsed.kind == LineKind::Blank || parsed.kind == LineKind::Comment) {
             continue;
         }
         location.anchor = line;

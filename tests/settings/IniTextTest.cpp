@@ -60,19 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Structure, FindValueTest,
-    testing::Values(
-        FindCase{"missing section", "[B]\nk=x\n", "A", "k", kMissing},
-        FindCase{"missing key", "[A]\nj=x\n", "A", "k", kMissing},
-        FindCase{"empty text", "", "A", "k", kMissing},
-        FindCase{"key of another section", "[A]\n[B]\nk=x\n", "A", "k", kMissing},
-        FindCase{"before the first section", "k=x\n[A]\n", "A", "k", kMissing},
-        FindCase{"first key counts", "[A]\nk=1\nK=2\n", "A", "k", "1"},
-        FindCase{"first section counts", "[A]\nj=1\n[a]\nk=2\n", "A", "k", kMissing},
-        FindCase{"first section counts for a present key", "[A]\nk=1\n[A]\nk=2\n", "A", "k", "1"},
-        FindCase{"comment never matches", "[A]\n;k=1\n  ;k=2\n", "A", ";k", kMissing},
-        FindCase{"commented key is missing", "[A]\n;k=1\n", "A", "k", kMissing},
-        FindCase{"line without =", "[A]\nk\n", "A", "k", kMissing},
-        FindCase{"bracket without end is no section", "[A\nk=1\n", "A", "k", kMissing}));
+    testing::Values(FindCase{"missing section", "[B]\nk=x\n", "A", "k", kMissing},
+                    FindCase{"missing key", "[A]\nj=x\n", "A", "k", kMissing},
+                    FindCase{"empty text", "", "A", "k", kMissing},
+                    FindCase{"key of another section", "[A]\n[B]\nk=x\n", "A", "k", kMissing},
+                    FindCase{"before the first section", "k=x\n[A]\n", "A", "k", kMissing},
+                    FindCase{"first key counts", "[A]\nk=1\nK=2\n", "A", "k", "1"},
+                    FindCase{"first section counts", "[A]\nj=1\n[a]\nk=2\n", "A", "k", kMissing},
+                    FindCase{"first section counts for a present key", "[A]\nk=1\n[A]\nk=2\n", "A",
+                             "k", "1"},
+                    FindCase{"comment never matches", "[A]\n;k=1\n  ;k=2\n", "A", ";k", kMissing},
+                    FindCase{"commented key is missing", "[A]\n;k=1\n", "A", "k", kMissing},
+                    FindCase{"line without =", "[A]\nk\n", "A", "k", kMissing},
+                    FindCase{"bracket without end is no section", "[A\nk=1\n", "A", "k", kMissing},
+                    FindCase{"section name inside a line is no section",
+                             "[B]\nk=[A]\nj=x [A]\nk=1\n", "A", "k", kMissing},
+                    FindCase{"section after brackets inside lines",
+                             "[B]\nk=[A]\n [A\n\t [A]\nk=1\n", "A", "k", "1"}));
+
+// Lines of any length between sections, ended by either byte alone.
+TEST(FindValue, FindsTheSectionBehindLongLinesOfEitherEnding) {
+    const std::string longValue(1000, 'x');
+    for (const std::string ending : {"\r", "\n", "\r\n"}) {
+        const std::string text =
+            "[B]" + ending + "k=" + longValue + "[A]" + ending + "[A]" + ending + "k=1" + ending;
+        EXPECT_EQ(ini::FindValue(text, "A", "k"), "1");
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     LineEndings, FindValueTest,
