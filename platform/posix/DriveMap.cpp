@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -33,16 +35,25 @@ bool IsDriveEntry(const std::string& name) {
 }
 
 // Where the entry leads: a link's target, relative targets taken from the
-// dosdevices/ folder; an entry that is no link is the folder itself.
-std::string FolderOfEntry(const std::string& dosdevices, const std::string& name) {
+// dosdevices/ folder; an entry that is no link is the folder itself. Nothing
+// when there is no such entry.
+std::optional<std::string> FolderOfEntry(const std::string& dosdevices, const std::string& name) {
     const std::string entry = dosdevices + '/' + name;
     std::string target(4096, '\0');
     const auto length = readlink(entry.c_str(), target.data(), target.size());
+    if (length < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        return std::nullopt;
+    }
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
         return entry;
     }
     target.resize(static_cast<std::size_t>(length));
     return target.front() == '/' ? target : dosdevices + '/' + target;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
@@ -57,7 +68,9 @@ std::vector<DriveFolder> ReadDriveMap() {
     while (const dirent* entry = readdir(folder.get())) {
         const std::string name = entry->d_name;
         if (IsDriveEntry(name)) {
-            drives.push_back({name[0], FolderOfEntry(dosdevices, name)});
+            if (auto target = FolderOfEntry(dosdevices, name)) {
+                drives.push_back({name[0], std::move(*target)});
+            }
         }
     }
     std::sort(drives.begin(), drives.end(),
@@ -65,12 +78,18 @@ std::vector<DriveFolder> ReadDriveMap() {
     return drives;
 }
 
+// Only the one entry is read: every path the program opens comes this way.
 std::optional<std::string> DriveFolderOf(char letter) {
-    const char lower = AsciiLower(letter);
-    for (const auto& drive : ReadDriveMap()) {
-        if (drive.letter == lower) {
-            return drive.folder;
-        }
+    const std::string name{AsciiLower(letter), ':'};
+    if (!IsDriveEntry(name)) {
+        return std::nullopt;
+    }
+    const std::string dosdevices = PrefixFolder() + "/dosdevices";
+    if (auto folder = FolderOfEntry(dosdevices, name)) {
+        return folder;
+    }
+    if (name == "z:" && !IsFolder(dosdevices)) {
+        return "/";
     }
     return std::nullopt;
 }

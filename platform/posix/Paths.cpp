@@ -25,9 +25,29 @@ std::string Child(const std::string& folder, const std::string& name) {
     return (!folder.empty() && folder.back() == '/' ? folder : folder + '/') + name;
 }
 
+// The names as written, when that path exists: then every name matched
+// exactly, and one look at the whole path says so.
+std::optional<std::string> ExactHostPath(const std::string& driveFolder,
+                                         const FullPathParts& parts) {
+    std::string host = driveFolder;
+    for (const auto& name : parts.names) {
+        host = Child(host, name);
+    }
+    if (parts.names.empty() || !EntryExists(host)) {
+        return std::nullopt;
+    }
+    if (parts.trailingSeparator) {
+        host += '/';
+    }
+    return host;
+}
+
 // Each name as the folder holds it: exactly, else ignoring letter case (as
 // Wine finds names), else as written, for paths that do not exist yet.
 std::string HostPathBelow(const std::string& driveFolder, const FullPathParts& parts) {
+    if (auto exact = ExactHostPath(driveFolder, parts)) {
+        return std::move(*exact);
+    }
     std::string host = driveFolder;
     bool folderExists = true;
     for (const auto& name : parts.names) {
