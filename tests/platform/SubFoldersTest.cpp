@@ -1,3 +1,9 @@
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include "platform/SubFolders.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +12,6 @@
 #include <vector>
 
 #include "DriveFolderTest.h"
-
-#ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
-#include <windows.h>
-#endif
 
 using platform::ListSubfolders;
 
