@@ -64,10 +64,6 @@ DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent) {
     setStyle(style);
     setIconSize({kPictureSize, kPictureSize});
     connect(this, &QComboBox::activated, this, &DriveSelector::Picked);
-    ReadDrives();
-    if (count() > 0) {
-        SetDrive(static_cast<char>(itemData(0).toInt()));
-    }
 }
 
 void DriveSelector::SetDrive(char letter) {
@@ -80,6 +76,9 @@ void DriveSelector::ReadDrives() {
     for (const platform::DriveInfo& drive :
          platform::ListDrives([] { QCoreApplication::processEvents(); })) {
         addItem(KindIcon(drive.kind), EntryText(drive), static_cast<int>(drive.letter));
+    }
+    if (drive_ == '\0' && count() > 0) {
+        drive_ = static_cast<char>(itemData(0).toInt());
     }
     setCurrentIndex(findData(static_cast<int>(drive_)));
 }
