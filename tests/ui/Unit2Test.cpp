@@ -17,6 +17,7 @@
 
 #include "platform/Paths.h"
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/FontFamily.h"
 #include "tests/ui/RunModal.h"
 #include "tests/ui/TempPrefix.h"
 #include "ui/widgets/DriveSelector.h"
@@ -138,7 +139,7 @@ TEST_F(FolderChooserTest, WindowAsItsTableGivesIt) {
         EXPECT_EQ(expected.control->geometry(), expected.geometry)
             << expected.control->metaObject()->className();
         const QFont font = expected.control->font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_TRUE(DrawsWith(font, "MS Sans Serif"));
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_FALSE(font.bold());
     }
