@@ -58,8 +58,17 @@ FolderTree::FolderTree(QWidget* parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, &FolderTree::ToggleNode);
     connect(this, &QTreeWidget::currentItemChanged, this, &FolderTree::NodeChosen);
     connect(this, &QTreeWidget::itemClicked, this, &FolderTree::NodeChosen);
-    ShowDrive();
-    ShowCurrentFolder();
+}
+
+// Reading folders takes a while (the whole working folder's path is opened),
+// so it waits until someone looks: the program starts without it.
+void FolderTree::showEvent(QShowEvent* event) {
+    if (!nodesMade_) {
+        nodesMade_ = true;
+        ShowDrive();
+        ShowCurrentFolder();
+    }
+    QTreeWidget::showEvent(event);
 }
 
 void FolderTree::SetDrive(char letter) {
@@ -75,6 +84,9 @@ void FolderTree::Show(platform::FolderPath::Change change) {
         return;
     }
     platform::SetCurrentFolder(path_.CurrentFolder());
+    if (!nodesMade_) {
+        return;
+    }
     if (change == platform::FolderPath::Change::Drive) {
         ShowDrive();
     }

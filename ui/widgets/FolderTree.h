@@ -10,8 +10,8 @@
 // the folder chooser works with. Paths are Windows paths in system text. The
 // tree starts in the process's working folder, and every folder that becomes
 // current is made the working folder too, so that relative paths elsewhere
-// are taken against the same base. A node's subfolders are read when it is
-// opened.
+// are taken against the same base. The nodes are made when the tree is first
+// shown, and a node's subfolders are read when it is opened.
 class FolderTree : public QTreeWidget {
     Q_OBJECT
 
@@ -29,6 +29,7 @@ public:
     void SetCurrentFolder(std::string_view path);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -47,4 +48,5 @@ private:
     // Set while the program itself moves the selection, which must not change
     // the current folder.
     bool moving_ = false;
+    bool nodesMade_ = false;
 };
