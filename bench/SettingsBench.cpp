@@ -134,7 +134,8 @@ private:
 struct File {
     std::string name;
     std::string path;
-    bool ours;  // generated here, so it may be saved into
+    std::uintmax_t bytes;  // before any save changes it
+    bool ours;             // generated here, so it may be saved into
 };
 
 void Register(const File& file) {
@@ -161,8 +162,7 @@ void PrintRatios(const std::vector<File>& files, const MedianKeeper& medians) {
         if (!floor || !load) {
             continue;
         }
-        std::printf("%-40s %12ju %12.1f %10.1f %7.2fx\n", file.name.c_str(),
-                    static_cast<std::uintmax_t>(std::filesystem::file_size(file.path)), *floor,
+        std::printf("%-40s %12ju %12.1f %10.1f %7.2fx\n", file.name.c_str(), file.bytes, *floor,
                     *load, *load / *floor);
     }
 }
@@ -184,11 +184,11 @@ int main(int argc, char** argv) {
                                         {"10MB.ini", Generated(real, 10'000'000)}}) {
         const auto path = (folder / name).string();
         WriteFile(path, content);
-        files.push_back({name, path, true});
+        files.push_back({name, path, content.size(), true});
     }
     if (argc > 1) {
         const auto own = std::filesystem::absolute(argv[1]).string();
-        files.push_back({own, own, false});
+        files.push_back({own, own, std::filesystem::file_size(own), false});
     }
     for (const File& file : files) {
         Register(file);
