@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,12 +35,12 @@ bool IsDriveEntry(const std::string& name) {
 
 // Where the entry leads: a link's target, relative targets taken from the
 // dosdevices/ folder; an entry that is no link is the folder itself. Nothing
-// when there is no such entry.
+// when there is no such entry (or it cannot be looked at).
 std::optional<std::string> FolderOfEntry(const std::string& dosdevices, const std::string& name) {
     const std::string entry = dosdevices + '/' + name;
     std::string target(4096, '\0');
     const auto length = readlink(entry.c_str(), target.data(), target.size());
-    if (length < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    if (length < 0 && errno != EINVAL) {
         return std::nullopt;
     }
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
@@ -51,16 +50,17 @@ std::optional<std::string> FolderOfEntry(const std::string& dosdevices, const st
     return target.front() == '/' ? target : dosdevices + '/' + target;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+using Listing = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+Listing OpenListing(const std::string& folder) {
+    return Listing(opendir(folder.c_str()), closedir);
 }
 
 }  // namespace
 
 std::vector<DriveFolder> ReadDriveMap() {
     const std::string dosdevices = PrefixFolder() + "/dosdevices";
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dosdevices.c_str()), closedir);
+    const Listing folder = OpenListing(dosdevices);
     if (!folder) {
         return {{'z', "/"}};
     }
@@ -88,7 +88,7 @@ std::optional<std::string> DriveFolderOf(char letter) {
     if (auto folder = FolderOfEntry(dosdevices, name)) {
         return folder;
     }
-    if (name == "z:" && !IsFolder(dosdevices)) {
+    if (name == "z:" && !OpenListing(dosdevices)) {
         return "/";
     }
     return std::nullopt;
