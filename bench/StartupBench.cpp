@@ -1,9 +1,10 @@
 // Start-up of the program: the time from starting a process until its main
 // window is on screen with the values of Baldur.ini loaded, and the peak
 // memory of that process, beside the same measures for a process that shows
-// one bare Qt window. Each run is a fresh process (this program started
-// again in one of two child roles), so dynamic loading and Qt's own start
-// are counted. Usage: bench_startup [runs]
+// one bare Qt window, and for one whose window shows one line of text (what
+// any window with text pays: the system's font configuration, a font). Each
+// run is a fresh process (this program started again in a child role), so
+// dynamic loading and Qt's own start are counted. Usage: bench_startup [runs]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -81,10 +83,13 @@ int ProgramChild(int argc, char* argv[]) {
     return 0;
 }
 
-int BareChild(int argc, char* argv[]) {
+int BareChild(int argc, char* argv[], bool withText) {
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(476, 397);
+    if (withText) {
+        new QLabel(QStringLiteral("Cesta k Baldur.ini"), &window);
+    }
     window.show();
     WaitUntilOnScreen(window);
     const long long shown = MonotonicNanoseconds();
@@ -193,6 +198,12 @@ void Print(const char* what, const Figures& figures) {
                 figures.slowest, static_cast<double>(figures.peakKilobytes) / 1024.0);
 }
 
+void PrintRatio(const char* what, const Figures& figures, const Figures& base) {
+    std::printf("%-34s %.2f x the time (%+.1f ms), %+.1f MiB peak memory\n", what,
+                figures.median / base.median, figures.median - base.median,
+                static_cast<double>(figures.peakKilobytes - base.peakKilobytes) / 1024.0);
+}
+
 int Parent(int runs) {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -205,11 +216,14 @@ int Parent(int runs) {
     // cache, then the runs alternate so that both see the same machine.
     RunChild("--program");
     RunChild("--bare");
+    RunChild("--text");
     std::vector<Sample> program;
     std::vector<Sample> bare;
+    std::vector<Sample> text;
     for (int run = 0; run < runs; ++run) {
         program.push_back(RunChild("--program"));
         bare.push_back(RunChild("--bare"));
+        text.push_back(RunChild("--text"));
         if (program.back().shownNodes != expected) {
             std::fprintf(stderr, "bench_startup: the window showed %s, not %s\n",
                          program.back().shownNodes.c_str(), expected.c_str());
@@ -225,12 +239,13 @@ int Parent(int runs) {
     std::printf("%-34s %9s %9s %9s %12s\n", "", "median ms", "min ms", "max ms", "peak RSS MiB");
     const Figures programFigures = Summarise(program);
     const Figures bareFigures = Summarise(bare);
+    const Figures textFigures = Summarise(text);
     Print("kestrune (three windows, loaded)", programFigures);
     Print("bare Qt window", bareFigures);
-    std::printf(
-        "\nThe program over a bare window: %+.1f ms, %+.1f MiB\n",
-        programFigures.median - bareFigures.median,
-        static_cast<double>(programFigures.peakKilobytes - bareFigures.peakKilobytes) / 1024.0);
+    Print("bare Qt window, one line of text", textFigures);
+    std::printf("\n");
+    PrintRatio("The program over a bare window:", programFigures, bareFigures);
+    PrintRatio("The program over one with text:", programFigures, textFigures);
     return 0;
 }
 
@@ -241,8 +256,8 @@ int main(int argc, char* argv[]) {
     if (role == "--program") {
         return ProgramChild(argc, argv);
     }
-    if (role == "--bare") {
-        return BareChild(argc, argv);
+    if (role == "--bare" || role == "--text") {
+        return BareChild(argc, argv, role == "--text");
     }
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     return Parent(runs > 0 ? runs : 20);

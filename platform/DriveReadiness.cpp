@@ -1,12 +1,12 @@
 #include "platform/DriveReadiness.h"
 
 #include "platform/Error.h"
+#include "platform/LetterCase.h"
 
 namespace platform {
 
 char ValidDriveLetter(char letter) {
-    const char upper =
-        letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    const char upper = AsciiUpper(letter);
     if (upper < 'A' || upper > 'Z') {
         throw ConversionError("Not a valid drive letter");
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/LetterCase.h"
+
 namespace platform {
 namespace {
 
@@ -83,11 +85,6 @@ std::string_view RootOf(std::string_view folder) {
     return folder.substr(0, root.size());
 }
 
-bool SameLetterIgnoringCase(char a, char b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return lower(a) == lower(b);
-}
-
 // The path made absolute, its names not yet resolved.
 std::string Absolute(std::string_view path, std::string_view currentFolder) {
     if (IsFullyQualified(path)) {
@@ -95,7 +92,7 @@ std::string Absolute(std::string_view path, std::string_view currentFolder) {
     }
     if (HasDrive(path)) {
         const bool onCurrentDrive =
-            HasDrive(currentFolder) && SameLetterIgnoringCase(path[0], currentFolder[0]);
+            HasDrive(currentFolder) && AsciiLower(path[0]) == AsciiLower(currentFolder[0]);
         const std::string base =
             onCurrentDrive ? std::string(currentFolder) : std::string(path.substr(0, 2)) + '\\';
         return base + '\\' + std::string(path.substr(2));

@@ -24,6 +24,11 @@ private:
     std::array<std::string, kCount> folders_;
 };
 
+// Where the game's installer puts Baldur.ini: the file worked on while no
+// other is remembered.
+inline constexpr std::string_view kDefaultGameSettingsPath =
+    "C:\\Program Files\\Baldur's Gate\\Baldur.ini";
+
 // The seven values of the game's Baldur.ini that this program edits. A record
 // made without reading a file holds the game's defaults.
 struct GameSettings {

@@ -20,8 +20,6 @@ public:
 
     explicit IniFile(std::string path) : path_(std::move(path)) {}
 
-    const std::string& Path() const { return path_; }
-
     // The value text of the key in the section, or the default when the file,
     // the section or the key is missing or the file cannot be read. Never
     // fails.

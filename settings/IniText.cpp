@@ -107,34 +107,55 @@ struct Line {
     bool HasEnding() const { return end > contentEnd; }
 };
 
+// Where the first CR or LF at or after `from` stands, else the text's size.
+// Each code unit is looked for on its own, which the library does many at a
+// time, window by window, so that a long line costs no more than its length
+// whichever of the two the text uses.
+template <typename Char>
+std::size_t LineBreakFrom(View<Char> text, std::size_t from) {
+    constexpr std::size_t kWindow = 256;
+    for (; from < text.size(); from += kWindow) {
+        const View<Char> window = text.substr(from, kWindow);
+        const std::size_t lineFeed = window.find(Char('\n'));
+        const std::size_t found = std::min(lineFeed, window.substr(0, lineFeed).find(Char('\r')));
+        if (found != View<Char>::npos) {
+            return from + found;
+        }
+    }
+    return text.size();
+}
+
+// The line that starts at `begin`.
+template <typename Char>
+Line LineAt(View<Char> text, std::size_t begin) {
+    const std::size_t stop = LineBreakFrom(text, begin);
+    Line line{begin, stop, stop};
+    if (stop < text.size()) {
+        line.end = stop + 1;
+        if (text[stop] == '\r' && line.end < text.size() && text[line.end] == '\n') {
+            ++line.end;
+        }
+    }
+    return line;
+}
+
 template <typename Char>
 class LineReader {
 public:
-    explicit LineReader(View<Char> text) : text_(text) {}
+    explicit LineReader(View<Char> text, std::size_t from = 0) : text_(text), next_(from) {}
 
     std::optional<Line> Next() {
         if (next_ >= text_.size()) {
             return std::nullopt;
         }
-        Line line{next_, text_.size(), text_.size()};
-        auto stop = next_;
-        while (stop < text_.size() && text_[stop] != '\r' && text_[stop] != '\n') {
-            ++stop;
-        }
-        if (stop < text_.size()) {
-            line.contentEnd = stop;
-            line.end = stop + 1;
-            if (text_[stop] == '\r' && line.end < text_.size() && text_[line.end] == '\n') {
-                ++line.end;
-            }
-        }
+        const Line line = LineAt(text_, next_);
         next_ = line.end;
         return line;
     }
 
 private:
     View<Char> text_;
-    std::size_t next_ = 0;
+    std::size_t next_;
 };
 
 enum class LineKind { Blank, Comment, Section, Key };
@@ -189,24 +210,56 @@ struct Location {
     std::optional<ParsedLine<Char>> key;
 };
 
+// The start of the line that holds the position, when only blanks stand
+// before it on that line.
+template <typename Char>
+std::optional<std::size_t> LineStartBefore(View<Char> text, std::size_t at) {
+    const auto breaksLine = [&text](std::size_t i) { return text[i] == '\r' || text[i] == '\n'; };
+    while (at > 0 && !breaksLine(at - 1) && IsBlank(Code(text[at - 1]))) {
+        --at;
+    }
+    if (at == 0 || breaksLine(at - 1)) {
+        return at;
+    }
+    return std::nullopt;
+}
+
+// The first line that starts the section. Only a line whose first non-blank
+// character is "[" can start one, so the search goes from "[" to "[" and
+// reads no other line: most of a large file is passed over unread.
+template <typename Char>
+std::optional<Line> FindSection(View<Char> text, View<Char> section) {
+    std::size_t at = 0;
+    while ((at = text.find(Char('['), at)) != View<Char>::npos) {
+        const auto begin = LineStartBefore(text, at);
+        if (!begin) {
+            at = LineBreakFrom(text, at);
+            continue;
+        }
+        const Line line = LineAt(text, *begin);
+        const auto parsed = Parse(text, line);
+        if (parsed.kind == LineKind::Section && SameName(parsed.name, section)) {
+            return line;
+        }
+        at = line.end;
+    }
+    return std::nullopt;
+}
+
 template <typename Char>
 Location<Char> Locate(View<Char> text, View<Char> section, View<Char> key) {
     Location<Char> location;
-    LineReader<Char> lines(text);
-    bool inSection = false;
+    location.anchor = FindSection(text, section);
+    if (!location.anchor) {
+        return location;
+    }
+    LineReader<Char> lines(text, location.anchor->end);
     while (const auto line = lines.Next()) {
         const auto parsed = Parse(text, *line);
         if (parsed.kind == LineKind::Section) {
-            if (inSection) {
-                break;
-            }
-            if (SameName(parsed.name, section)) {
-                inSection = true;
-                location.anchor = line;
-            }
-            continue;
+            break;
         }
-        if (!inSection || parsed.kind != LineKind::Key) {
+        if (parsed.kind != LineKind::Key) {
             continue;
         }
         location.anchor = line;

@@ -8,8 +8,6 @@
 // the user's own file store).
 inline constexpr std::string_view kRememberedLocationKey = "Software\\Trimbelo\\Quillon\\";
 inline constexpr std::string_view kRememberedLocationName = "BGpath";
-inline constexpr std::string_view kDefaultGameSettingsPath =
-    "C:\\Program Files\\Baldur's Gate\\Baldur.ini";
 
 // The string stored under the name in the key, below HKEY_CURRENT_USER. The
 // key is opened afresh, created with any missing keys above it when it does

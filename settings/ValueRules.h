@@ -10,10 +10,6 @@
 inline constexpr std::int32_t kPathSearchNodesLowest = 2000;
 inline constexpr std::int32_t kPathSearchNodesHighest = 400000;
 inline constexpr std::int32_t kPathSearchNodesStep = 1000;
-inline constexpr std::int32_t kPathSearchNodesSmallChange = 1000;
-inline constexpr std::int32_t kPathSearchNodesLargeChange = 10000;
-inline constexpr std::int32_t kPathSearchNodesPageSize = 1000;
-inline constexpr std::int32_t kPathSearchNodesInitial = 4000;
 
 // The value the editor holds for any value: clamped to the range, then
 // rounded down to a multiple of the step.

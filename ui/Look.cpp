@@ -1,5 +1,6 @@
 #include "ui/Look.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRect>
 
@@ -17,11 +18,25 @@ void RegisterFontSubstitutions() {
     static_cast<void>(registered);
 }
 
+// The family itself where the system has it, else its first stand-in that
+// the system has. A font of a family the system lacks would first have the
+// system's fallbacks searched for it, which costs more than all the rest of
+// loading it.
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            return candidate;
+        }
+    }
+    return family;
+}
+
 }  // namespace
 
 QFont MakeFont(const QString& family, int pixelHeight, FontStyle style) {
     RegisterFontSubstitutions();
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(style.bold);
     font.setUnderline(style.underline);

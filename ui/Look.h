@@ -39,7 +39,6 @@ inline constexpr QColor kButtonShadow{128, 128, 128};
 inline constexpr QColor kDarkShadow{64, 64, 64};
 inline constexpr QColor kWindow{255, 255, 255};
 inline constexpr QColor kWindowText{0, 0, 0};
-inline constexpr QColor kWindowFrame{0, 0, 0};
 inline constexpr QColor kSelection{10, 36, 106};
 inline constexpr QColor kSelectionText{255, 255, 255};
 

@@ -7,7 +7,6 @@ namespace maker {
 
 inline constexpr const char* kName = "Trimbelo";
 inline constexpr const char* kAuthor = "Matěj Kvítek";
-inline constexpr const char* kYears = "1999-2000";
 
 // The end of the main window's caption.
 inline constexpr const char* kCaptionCredit = "(c) 1999-2000 Trimbelo";

@@ -16,11 +16,12 @@ void SetUpApplication() {
 }
 
 ProgramWindows::ProgramWindows(Modals& modals)
-    : form_(std::make_unique<TForm1>(modals, AboutBox, adresar)) {
+    : form_(std::make_unique<TForm1>(modals)),
+      about_(std::make_unique<TAboutBox>()),
+      chooser_(std::make_unique<Tadresar>(modals)) {
+    form_->SetDialogs(*about_, *chooser_);
     Form1 = form_.get();
-    about_ = std::make_unique<TAboutBox>();
     AboutBox = about_.get();
-    chooser_ = std::make_unique<Tadresar>(modals);
     adresar = chooser_.get();
 }
 

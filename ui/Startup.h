@@ -18,9 +18,9 @@ inline constexpr const char* kProgramStyle = "Windows";
 void SetUpApplication();
 
 // The program's three windows, created once in the order main window, About
-// box, folder chooser, and reachable program-wide through Form1, AboutBox and
-// adresar while they live. All start hidden; the two dialogs are only ever
-// shown modally, by the main window.
+// box, folder chooser (the order of the members below), and reachable
+// program-wide through Form1, AboutBox and adresar while they live. All start hidden; the two
+// dialogs are only ever shown modally, by the main window.
 class ProgramWindows {
 public:
     explicit ProgramWindows(Modals& modals);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <array>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -82,12 +83,10 @@ void AppendTrailingBackslash(QLineEdit& field) {
 
 }  // namespace
 
-TForm1::TForm1(Modals& modals, TAboutBox*& about, Tadresar*& chooser, QWidget* parent)
+TForm1::TForm1(Modals& modals, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      modals_(modals),
-      about_(about),
-      chooser_(chooser) {
+      modals_(modals) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Baldur's Gate - Kestrune - ") +
                    QString::fromUtf8(maker::kCaptionCredit));
@@ -100,7 +99,13 @@ TForm1::TForm1(Modals& modals, TAboutBox*& about, Tadresar*& chooser, QWidget* p
     CreateControls();
     SetTabOrder();
     ConnectHandlers();
+    ShowPath(*Edit1, FromSystemText(kDefaultGameSettingsPath));
+    ShowValues(GameSettings{});
     Edit1->setFocus();
+}
+
+void TForm1::SetDialogs(TAboutBox& about, Tadresar& chooser) {
+    dialogs_.emplace(Dialogs{about, chooser});
 }
 
 void TForm1::ConnectHandlers() {
@@ -158,22 +163,37 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
-    modals_.ShowModal(*about_);
+    modals_.ShowModal(dialogs_.value().about);
 }
 
+// A load fails only where there is no file to load from: a path the system
+// cannot spell, or a file too large for the memory left (a load reports
+// nothing else). The controls then keep what they show.
 void TForm1::LoadValues() {
-    try {
-        // A path the system cannot spell fails here like any other step.
-        const GameSettings settings = LoadGameSettings(ToSystemText(Edit1->text()).value());
-        SB1->setValue(settings.PathSearchNodes);
-        const auto fields = CdFields();
-        for (std::size_t number = 1; number <= fields.size(); ++number) {
-            ShowPath(*fields[number - 1], FromGameText(settings.CdAlias[number]));
-        }
-        Pause->setChecked(settings.InventoryPauseWarning);
-    } catch (...) {
+    const std::optional<std::string> path = ToSystemText(Edit1->text());
+    if (!path) {
         modals_.ShowError(kWrongPath);
+        return;
     }
+    GameSettings settings;
+    try {
+        settings = LoadGameSettings(*path);
+    } catch (const std::bad_alloc&) {
+        modals_.ShowError(kWrongPath);
+        return;
+    }
+    ShowValues(settings);
+}
+
+// The scroll bar clamps the node count, and its change handler completes the
+// normalisation and the read-outs; the CD paths go in as they are.
+void TForm1::ShowValues(const GameSettings& settings) {
+    SB1->setValue(settings.PathSearchNodes);
+    const auto fields = CdFields();
+    for (std::size_t number = 1; number <= fields.size(); ++number) {
+        ShowPath(*fields[number - 1], FromGameText(settings.CdAlias[number]));
+    }
+    Pause->setChecked(settings.InventoryPauseWarning);
 }
 
 void TForm1::SB1Change() {
@@ -283,7 +303,7 @@ void TForm1::Button7Click() {
 // The chooser opens on the field's folder when there is one, else where it
 // was left; whatever folder it shows when closed goes into the field.
 void TForm1::ChooseFolder(QLineEdit& field) {
-    Tadresar& chooser = *chooser_;
+    Tadresar& chooser = dialogs_.value().chooser;
     const std::optional<std::string> folder = ToSystemText(field.text());
     if (folder && platform::DirectoryExists(*folder)) {
         chooser.DO1->SetCurrentFolder(*folder);

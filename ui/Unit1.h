@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "ui/Modals.h"
 
@@ -27,10 +28,12 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The About box and the folder chooser are created after the main window,
-    // so the window is given the pointers through which it finds them when it
-    // needs them.
-    TForm1(Modals& modals, TAboutBox*& about, Tadresar*& chooser, QWidget* parent = nullptr);
+    // Created showing the defaults of a GameSettings and the default path.
+    explicit TForm1(Modals& modals, QWidget* parent = nullptr);
+
+    // The About box and the folder chooser, which are created after the main
+    // window and which it shows; given before the window is shown.
+    void SetDialogs(TAboutBox& about, Tadresar& chooser);
 
     PictureBox* Image1;
     QLabel* Label1;
@@ -66,6 +69,17 @@ public:
     QPushButton* Button8;
     FileOpenDialog OP;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Dialogs {
+        TAboutBox& about;
+        Tadresar& chooser;
+    };
+
     void FormShow();
     void FormClose();
     void LoadValues();
@@ -80,12 +94,6 @@ public:
     void Button7Click();
     void Button8Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateControls();
     void CreatePanel();
     void CreateGroup();
@@ -94,11 +102,12 @@ private:
     // CD1 to CD5, in the order of the game's CDs.
     std::array<QLineEdit*, 5> CdFields() const;
     void ChooseFolder(QLineEdit& field);
+    // The one place where a record goes into the controls.
+    void ShowValues(const GameSettings& settings);
     bool SettingsFromControls(GameSettings& settings);
 
     Modals& modals_;
-    TAboutBox*& about_;
-    Tadresar*& chooser_;
+    std::optional<Dialogs> dialogs_;
     bool shown_ = false;
     bool closed_ = false;
 };

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <limits>
 
-#include "settings/Registry.h"
 #include "settings/ValueRules.h"
 #include "ui/Look.h"
 #include "ui/Maker.h"
@@ -23,6 +22,12 @@
 #include "ui/widgets/StaticText.h"
 
 namespace {
+
+// The scroll bar's steps: the arrows move it by one step of the node count,
+// the page keys and the track by ten, and the thumb stands for one.
+constexpr int kSmallChange = 1000;
+constexpr int kLargeChange = 10000;
+constexpr int kPageSize = 1000;
 
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
@@ -81,17 +86,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& text) {
     return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& text) {
+QLineEdit* MakeEdit(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     // Paths have no length limit.
     edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setText(text);
-    edit->setCursorPosition(0);
     return edit;
 }
 
-QLineEdit* MakeCdEdit(QWidget* parent, const QString& text) {
-    QLineEdit* edit = MakeEdit(parent, text);
+QLineEdit* MakeCdEdit(QWidget* parent) {
+    QLineEdit* edit = MakeEdit(parent);
     edit->setFont(look::MakeFont(look::kMsSansSerif, 11, {.bold = true}));
     QPalette colors = edit->palette();
     colors.setColor(QPalette::Text, kRed);
@@ -99,9 +102,8 @@ QLineEdit* MakeCdEdit(QWidget* parent, const QString& text) {
     return edit;
 }
 
-StaticText* MakeReadOut(QWidget* parent, const QString& text, int pixelHeight) {
+StaticText* MakeReadOut(QWidget* parent, int pixelHeight) {
     auto* readOut = new StaticText(parent);
-    readOut->setText(text);
     readOut->setFont(look::MakeFont(look::kMsSansSerif, pixelHeight, {.bold = true}));
     return readOut;
 }
@@ -131,29 +133,23 @@ void TForm1::CreateControls() {
 
     CreatePanel();
 
-    Edit1 = Place("Edit1",
-                  MakeEdit(this, QString::fromUtf8(kDefaultGameSettingsPath.data(),
-                                                   qsizetype(kDefaultGameSettingsPath.size()))),
-                  96, 32, 257, 21);
+    Edit1 = Place("Edit1", MakeEdit(this), 96, 32, 257, 21);
     Button1 = Place("Button1", MakeButton(this, QStringLiteral("Procházet")), 360, 28, 75, 25);
     Button2 = Place("Button2",
                     MakeButton(this, QStringLiteral("Ukončit program a uložit nové nastavení")),
                     104, 288, 213, 25);
-    ST1 = Place("ST1", MakeReadOut(this, QString::number(kPathSearchNodesInitial), 16), 305, 78, 72,
-                21);
-    ST2 = Place("ST2", MakeReadOut(this, QStringLiteral("P 133"), 11), 380, 80, 53, 17);
+    ST1 = Place("ST1", MakeReadOut(this, 16), 305, 78, 72, 21);
+    ST2 = Place("ST2", MakeReadOut(this, 11), 380, 80, 53, 17);
 
     SB1 = Place("SB1", new ScrollBar(Qt::Horizontal, this), 91, 80, 210, 16);
     SB1->setRange(kPathSearchNodesLowest, kPathSearchNodesHighest);
-    SB1->SetSmallChange(kPathSearchNodesSmallChange);
-    SB1->SetLargeChange(kPathSearchNodesLargeChange);
-    SB1->SetPageSize(kPathSearchNodesPageSize);
-    SB1->setValue(kPathSearchNodesInitial);
+    SB1->SetSmallChange(kSmallChange);
+    SB1->SetLargeChange(kLargeChange);
+    SB1->SetPageSize(kPageSize);
 
     CreateGroup();
 
     Pause = Place("Pause", new QCheckBox(this), 75, 248, 14, 14);
-    Pause->setChecked(true);
     Button8 = Place("Button8", MakeButton(this, QStringLiteral("Pouze ukončit program")), 324, 288,
                     125, 25);
 }
@@ -198,11 +194,11 @@ void TForm1::CreateGroup() {
     Label6 = Place("Label6", MakeLabel(GroupBox1, QStringLiteral("CD4"), bold11), 8, 83, 25, 13);
     Label7 = Place("Label7", MakeLabel(GroupBox1, QStringLiteral("CD5"), bold11), 8, 103, 25, 13);
 
-    CD1 = Place("CD1", MakeCdEdit(GroupBox1, QStringLiteral("E:\\CD1\\")), 41, 20, 204, 21);
-    CD2 = Place("CD2", MakeCdEdit(GroupBox1, QStringLiteral("E:\\CD2\\")), 41, 40, 204, 21);
-    CD3 = Place("CD3", MakeCdEdit(GroupBox1, QStringLiteral("E:\\CD3\\")), 41, 60, 204, 21);
-    CD4 = Place("CD4", MakeCdEdit(GroupBox1, QStringLiteral("E:\\CD4\\")), 41, 80, 204, 21);
-    CD5 = Place("CD5", MakeCdEdit(GroupBox1, QStringLiteral("E:\\CD5\\")), 41, 100, 204, 21);
+    CD1 = Place("CD1", MakeCdEdit(GroupBox1), 41, 20, 204, 21);
+    CD2 = Place("CD2", MakeCdEdit(GroupBox1), 41, 40, 204, 21);
+    CD3 = Place("CD3", MakeCdEdit(GroupBox1), 41, 60, 204, 21);
+    CD4 = Place("CD4", MakeCdEdit(GroupBox1), 41, 80, 204, 21);
+    CD5 = Place("CD5", MakeCdEdit(GroupBox1), 41, 100, 204, 21);
 
     const QString choose = QStringLiteral("Vyber");
     Button3 = Place("Button3", MakeButton(GroupBox1, choose), 248, 21, 41, 17);

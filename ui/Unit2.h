@@ -25,15 +25,15 @@ public:
     QPushButton* Button1;
     DriveSelector* disk;
 
-    void FormShow();
-    void diskChange();
-    void Button1Click();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FormShow();
+    void diskChange();
+    void Button1Click();
+
     Modals& modals_;
 };
 

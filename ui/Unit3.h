@@ -29,11 +29,12 @@ public:
     BevelPanel* Panel2;
     GlyphButton* TransparentButton1;
 
-    void TransparentButton1Click();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void TransparentButton1Click();
 };
 
 // The one About box of the running program.

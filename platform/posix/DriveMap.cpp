@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
+
+#include "platform/LetterCase.h"
 
 namespace platform {
 namespace {
@@ -31,11 +34,15 @@ bool IsDriveEntry(const std::string& name) {
 }
 
 // Where the entry leads: a link's target, relative targets taken from the
-// dosdevices/ folder; an entry that is no link is the folder itself.
-std::string FolderOfEntry(const std::string& dosdevices, const std::string& name) {
+// dosdevices/ folder; an entry that is no link is the folder itself. Nothing
+// when there is no such entry (or it cannot be looked at).
+std::optional<std::string> FolderOfEntry(const std::string& dosdevices, const std::string& name) {
     const std::string entry = dosdevices + '/' + name;
     std::string target(4096, '\0');
     const auto length = readlink(entry.c_str(), target.data(), target.size());
+    if (length < 0 && errno != EINVAL) {
+        return std::nullopt;
+    }
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
         return entry;
     }
@@ -43,11 +50,17 @@ std::string FolderOfEntry(const std::string& dosdevices, const std::string& name
     return target.front() == '/' ? target : dosdevices + '/' + target;
 }
 
+using Listing = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+Listing OpenListing(const std::string& folder) {
+    return Listing(opendir(folder.c_str()), closedir);
+}
+
 }  // namespace
 
 std::vector<DriveFolder> ReadDriveMap() {
     const std::string dosdevices = PrefixFolder() + "/dosdevices";
-    const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(dosdevices.c_str()), closedir);
+    const Listing folder = OpenListing(dosdevices);
     if (!folder) {
         return {{'z', "/"}};
     }
@@ -55,7 +68,9 @@ std::vector<DriveFolder> ReadDriveMap() {
     while (const dirent* entry = readdir(folder.get())) {
         const std::string name = entry->d_name;
         if (IsDriveEntry(name)) {
-            drives.push_back({name[0], FolderOfEntry(dosdevices, name)});
+            if (auto target = FolderOfEntry(dosdevices, name)) {
+                drives.push_back({name[0], std::move(*target)});
+            }
         }
     }
     std::sort(drives.begin(), drives.end(),
@@ -63,12 +78,18 @@ std::vector<DriveFolder> ReadDriveMap() {
     return drives;
 }
 
+// Only the one entry is read: every path the program opens comes this way.
 std::optional<std::string> DriveFolderOf(char letter) {
-    const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + 32) : letter;
-    for (const auto& drive : ReadDriveMap()) {
-        if (drive.letter == lower) {
-            return drive.folder;
-        }
+    const std::string name{AsciiLower(letter), ':'};
+    if (!IsDriveEntry(name)) {
+        return std::nullopt;
+    }
+    const std::string dosdevices = PrefixFolder() + "/dosdevices";
+    if (auto folder = FolderOfEntry(dosdevices, name)) {
+        return folder;
+    }
+    if (name == "z:" && !OpenListing(dosdevices)) {
+        return "/";
     }
     return std::nullopt;
 }

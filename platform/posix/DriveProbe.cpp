@@ -117,7 +117,9 @@ DriveKind KindOfMount(const MountEntry& mount, const std::string& sysFolder) {
                        "ncpfs"})) {
         return DriveKind::Network;
     }
-    if (IsOneOf(type, {"tmpfs", "ramfs"})) {
+    // devtmpfs is the kernel's own tmpfs for /dev: a folder in it (/dev/shm
+    // where nothing is mounted there) lies in memory too.
+    if (IsOneOf(type, {"tmpfs", "devtmpfs", "ramfs"})) {
         return DriveKind::RamDisk;
     }
     return IsRemovableDevice(mount.device, sysFolder) ? DriveKind::Removable : DriveKind::Fixed;

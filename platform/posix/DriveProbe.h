@@ -10,7 +10,7 @@
 namespace platform {
 
 // The kind of drive a mount stands for: CD file systems, network file
-// systems, memory file systems, block devices the kernel marks removable
+// systems, memory file systems (tmpfs, devtmpfs, ramfs), block devices the kernel marks removable
 // (looked up below `sysFolder`), everything else fixed.
 DriveKind KindOfMount(const MountEntry& mount, const std::string& sysFolder = "/sys");
 

@@ -66,13 +66,11 @@ bool WriteAllAt(int fd, std::string_view bytes, long long offset) {
     return true;
 }
 
-std::optional<std::string> ReadAll(int fd) {
+std::optional<std::string> ReadAll(int fd, long long expectedSize) {
     // Reading straight into a buffer of the file's size spares the copies
-    // (and page faults) of a buffer that grows as it fills.
-    struct stat status {};
-    const auto expected = ::fstat(fd, &status) == 0 && status.st_size > 0
-                              ? static_cast<std::size_t>(status.st_size)
-                              : std::size_t{0};
+    // (and page faults) of a buffer that grows as it fills; the byte beyond
+    // it lets the read that finds the end need no second buffer.
+    const auto expected = expectedSize > 0 ? static_cast<std::size_t>(expectedSize) : 0;
     std::string content(expected + 1, '\0');
     std::size_t filled = 0;
     for (;;) {

@@ -36,8 +36,10 @@ private:
 bool WriteAll(int fd, std::string_view bytes);
 bool WriteAllAt(int fd, std::string_view bytes, long long offset);
 
-// The whole remaining content of an open file.
-std::optional<std::string> ReadAll(int fd);
+// The whole remaining content of an open file, read into room for the size
+// the caller's fstat gave (a negative or zero size counts as unknown), which
+// grows should the file hold more.
+std::optional<std::string> ReadAll(int fd, long long expectedSize);
 
 // The folder part of a path, "." when it has none.
 std::string FolderOf(const std::string& path);

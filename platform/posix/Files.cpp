@@ -62,7 +62,7 @@ bool RewriteInPlace(const WriteTarget& target, std::string_view bytes) {
     if (!fd.IsOpen()) {
         return false;
     }
-    const auto old = posix::ReadAll(fd.Get());
+    const auto old = posix::ReadAll(fd.Get(), target.status.st_size);
     if (!old) {
         return false;
     }
@@ -92,7 +92,7 @@ std::optional<std::string> ReadWholeFile(const std::string& hostPath) {
     if (!fd.IsOpen() || ::fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    return posix::ReadAll(fd.Get());
+    return posix::ReadAll(fd.Get(), status.st_size);
 }
 
 bool IsWritableFile(const std::string& hostPath) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/LetterCase.h"
 #include "platform/WindowsPath.h"
 #include "platform/posix/DriveMap.h"
 #include "platform/posix/HostPath.h"
@@ -24,9 +25,29 @@ std::string Child(const std::string& folder, const std::string& name) {
     return (!folder.empty() && folder.back() == '/' ? folder : folder + '/') + name;
 }
 
+// The names as written, when that path exists: then every name matched
+// exactly, and one look at the whole path says so.
+std::optional<std::string> ExactHostPath(const std::string& driveFolder,
+                                         const FullPathParts& parts) {
+    std::string host = driveFolder;
+    for (const auto& name : parts.names) {
+        host = Child(host, name);
+    }
+    if (parts.names.empty() || !EntryExists(host)) {
+        return std::nullopt;
+    }
+    if (parts.trailingSeparator) {
+        host += '/';
+    }
+    return host;
+}
+
 // Each name as the folder holds it: exactly, else ignoring letter case (as
 // Wine finds names), else as written, for paths that do not exist yet.
 std::string HostPathBelow(const std::string& driveFolder, const FullPathParts& parts) {
+    if (auto exact = ExactHostPath(driveFolder, parts)) {
+        return std::move(*exact);
+    }
     std::string host = driveFolder;
     bool folderExists = true;
     for (const auto& name : parts.names) {
@@ -44,10 +65,6 @@ std::string HostPathBelow(const std::string& driveFolder, const FullPathParts& p
         host += '/';
     }
     return host;
-}
-
-char UpperLetter(char letter) {
-    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
 }
 
 bool StatIs(std::string_view path, mode_t type) {
@@ -85,7 +102,7 @@ std::string ToWindowsPath(std::string_view hostPath) {
         if (rest && (windowsPath.empty() || folder.size() > deepest)) {
             deepest = folder.size();
             windowsPath =
-                std::string{UpperLetter(drive.letter), ':'} + (rest->empty() ? "/" : *rest);
+                std::string{AsciiUpper(drive.letter), ':'} + (rest->empty() ? "/" : *rest);
         }
     }
     for (char& character : windowsPath) {
@@ -110,7 +127,7 @@ std::string CurrentFolder() {
     // Like Wine, a working folder outside every drive starts on the first drive.
     const auto drives = ReadDriveMap();
     return drives.empty() ? std::string()
-                          : std::string{UpperLetter(drives.front().letter), ':', '\\'};
+                          : std::string{AsciiUpper(drives.front().letter), ':', '\\'};
 }
 
 bool SetCurrentFolder(std::string_view path) {

@@ -156,7 +156,7 @@ std::optional<std::string> UserStoreKey::Fetch(std::string_view name) const {
     if (!fd.IsOpen()) {
         return std::nullopt;
     }
-    const auto content = posix::ReadAll(fd.Get());
+    const auto content = posix::ReadAll(fd.Get(), status.st_size);
     if (!content) {
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "platform/DriveLabel.h"
 #include "platform/DriveReadiness.h"
 #include "platform/Drives.h"
+#include "platform/LetterCase.h"
 
 namespace platform {
 namespace {
@@ -104,8 +105,7 @@ std::vector<DriveInfo> ListDrives(const ProcessEvents& processEvents) {
             const CriticalErrorsFailed quiet;
             name = NameOf(letter, *kind, root);
         }
-        drives.push_back(
-            {static_cast<char>(letter - 'A' + 'a'), *kind, DriveLabelText(*kind, name)});
+        drives.push_back({AsciiLower(letter), *kind, DriveLabelText(*kind, name)});
         // A network drive may take its time to answer; the window keeps
         // painting meanwhile.
         processEvents();

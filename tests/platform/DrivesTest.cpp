@@ -25,7 +25,10 @@ using platform::DriveKind;
 
 namespace {
 
+// The kernel's own word on what lies in memory: tmpfs (devtmpfs, the tmpfs of
+// /dev, answers the same) and ramfs.
 constexpr long kTmpfsMagic = 0x01021994;
+constexpr long kRamfsMagic = 0x858458f6;
 
 // A query that blocks until released, as one on a dead network mount does.
 class BlockingQuery {
@@ -142,9 +145,10 @@ TEST_F(DrivesTest, AnErrorOfTheQueryPassesOnAfterTheSecondRoundOfEvents) {
     EXPECT_EQ(events, 2);
 }
 
-bool OnTmpfs(const fs::path& folder) {
+bool InMemory(const fs::path& folder) {
     struct statfs volume {};
-    return statfs(folder.c_str(), &volume) == 0 && volume.f_type == kTmpfsMagic;
+    return statfs(folder.c_str(), &volume) == 0 &&
+           (volume.f_type == kTmpfsMagic || volume.f_type == kRamfsMagic);
 }
 
 // A folder on a memory file system, removed with the test.
@@ -172,7 +176,7 @@ private:
 
 TEST_F(DrivesTest, TheListHoldsEveryDriveInLetterOrderWithItsKindAndLabel) {
     const RamFolder ram;
-    if (ram.Path().empty() || !OnTmpfs(ram.Path())) {
+    if (ram.Path().empty() || !InMemory(ram.Path())) {
         GTEST_SKIP() << "no memory file system at /dev/shm";
     }
     Link("g:", ram.Path());

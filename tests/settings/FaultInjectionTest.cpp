@@ -32,16 +32,6 @@ using save_loop::OldRecord;
 
 constexpr int kSkipped = 77;
 
-// The message of the Error the action throws, "no error" when it throws none.
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 std::string Unable(const std::string& path) {
     return "Unable to write to " + path;
 }

@@ -73,7 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"commented key is missing", "[A]\n;k=1\n", "A", "k", kMissing},
         FindCase{"line without =", "[A]\nk\n", "A", "k", kMissing},
         FindCase{"line without = hides the key after it", "[A]\n  k \t\nk=1\n", "A", "k", kMissing},
-        FindCase{"bracket without end is no section", "[A\nk=1\n", "A", "k", kMissing}));
+        FindCase{"bracket without end is no section", "[A\nk=1\n", "A", "k", kMissing},
+        FindCase{"section name inside a line is no section", "[B]\nk=[A]\nj=x [A]\nk=1\n", "A", "k",
+                 kMissing},
+        FindCase{"section after brackets inside lines", "[B]\nk=[A]\n [A\n\t [A]\nk=1\n", "A", "k",
+                 "1"}));
+
+// Lines of any length between sections, ended by either byte alone.
+TEST(FindValue, FindsTheSectionBehindLongLinesOfEitherEnding) {
+    const std::string longValue(1000, 'x');
+    for (const std::string ending : {"\r", "\n", "\r\n"}) {
+        const std::string text =
+            "[B]" + ending + "k=" + longValue + "[A]" + ending + "[A]" + ending + "k=1" + ending;
+        EXPECT_EQ(ini::FindValue(text, "A", "k"), "1");
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     LineEndings, FindValueTest,

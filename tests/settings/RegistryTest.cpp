@@ -3,11 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "RememberedLocationTest.h"
 #include "TestFiles.h"
-#include "platform/Error.h"
 #include "platform/UserStore.h"
 #include "settings/Registry.h"
 
@@ -16,35 +15,11 @@ namespace {
 using namespace testing_files;
 using std::string_view_literals::operator""sv;
 
-const std::string kKey(kRememberedLocationKey);
-const std::string kName(kRememberedLocationName);
-const std::string kDefault(kDefaultGameSettingsPath);
-
-// The remembered location, in a store of the test's own.
-class RegistryTest : public testing::Test {
+class RegistryTest : public RememberedLocationTest {
 protected:
-    void SetUp() override { ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1), 0); }
-
-    static std::string Read() { return RegReadString(kKey, kName, kDefault); }
-
     static void Store(std::uint32_t type, std::string_view data) {
         ASSERT_TRUE(platform::UserStoreKey::OpenOrCreate(kKey)->Set(kName, type, data));
     }
-
-    static std::string ErrorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const Error& error) {
-            return error.what();
-        }
-        return "no error";
-    }
-
-    std::filesystem::path KeyFolder() const {
-        return config_.Path() / "kestrune/Software/Trimbelo/Quillon";
-    }
-
-    const TempFolder config_;
 };
 
 TEST_F(RegistryTest, FirstReadGivesTheDefaultAndLeavesAnEmptyKey) {
@@ -115,13 +90,13 @@ TEST_F(RegistryTest, RefusesAValueOfAnotherTypeUntilAWriteReplacesIt) {
 
 TEST_F(RegistryTest, FailsWhenTheDataCannotBeFetchedAfterItsSize) {
     Read();
-    WriteFile((KeyFolder() / "BGpath").string(), "kestrune-value type=1 size=20\nD:\\cut");
+    WriteFile(ValueFile(), "kestrune-value type=1 size=20\nD:\\cut");
     EXPECT_EQ(ErrorOf([] { Read(); }), "Failed to get data for 'BGpath'");
 }
 
 TEST_F(RegistryTest, KeyThatCannotBeCreated) {
     // A file where the store's folder should be: no key can be made there.
-    WriteFile((config_.Path() / "kestrune").string(), "");
+    WriteFile((StoreRoot() / "kestrune").string(), "");
     EXPECT_EQ(Read(), kDefault);
     EXPECT_EQ(ErrorOf([] { RegWriteString(kKey, kName, "D:\\"); }),
               "Failed to create key Software\\Trimbelo\\Quillon\\");
@@ -139,7 +114,7 @@ TEST_F(RegistryTest, EachUserHasTheirOwnValue) {
     ASSERT_EQ(::setenv("XDG_CONFIG_HOME", otherUser.Path().c_str(), 1), 0);
     EXPECT_EQ(Read(), kDefault);
     RegWriteString(kKey, kName, "E:\\Bob\\Baldur.ini");
-    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1), 0);
+    ASSERT_EQ(::setenv("XDG_CONFIG_HOME", StoreRoot().c_str(), 1), 0);
     EXPECT_EQ(Read(), "D:\\Ann\\Baldur.ini");
 }
 

@@ -9,24 +9,18 @@
 #include <string>
 #include <utility>
 
+#include "TestFiles.h"
 #include "platform/Error.h"
+#include "settings/GameSettings.h"
 #include "settings/Registry.h"
 
 namespace {
 
+using testing_files::ErrorOf;
 using std::string_view_literals::operator""sv;
 
 const std::string kName(kRememberedLocationName);
 const std::string kDefault(kDefaultGameSettingsPath);
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 // The remembered location in a key of the test's own below HKEY_CURRENT_USER,
 // written as the program writes its key (with the trailing backslash) and

@@ -1,13 +1,10 @@
 // A damaged value file in the user's store: reading it gives a clear error
 // or nothing, never a crash or made-up data, and the next write repairs it.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 
+#include "RememberedLocationTest.h"
 #include "TestFiles.h"
 #include "platform/Error.h"
 #include "settings/Registry.h"
@@ -17,19 +14,8 @@ namespace {
 using namespace testing_files;
 using std::string_view_literals::operator""sv;
 
-const std::string kKey(kRememberedLocationKey);
-const std::string kName(kRememberedLocationName);
-const std::string kDefault(kDefaultGameSettingsPath);
 const std::string kCut = "Failed to get data for 'BGpath'";
 const std::string kBadType = "Invalid data type for 'BGpath'";
-
-std::string ReadOutcome() {
-    try {
-        return "value " + RegReadString(kKey, kName, kDefault);
-    } catch (const Error& error) {
-        return error.what();
-    }
-}
 
 struct Damage {
     const char* name;
@@ -37,18 +23,20 @@ struct Damage {
     std::string expected;  // what reading gives
 };
 
-class StoreDamageTest : public testing::TestWithParam<Damage> {
+class StoreDamageTest : public RememberedLocationTest, public testing::WithParamInterface<Damage> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(::setenv("XDG_CONFIG_HOME", config_.Path().c_str(), 1), 0);
+        RememberedLocationTest::SetUp();
         RegWriteString(kKey, kName, "C:\\Old\\Baldur.ini");
     }
 
-    std::string ValueFile() const {
-        return (config_.Path() / "kestrune/Software/Trimbelo/Quillon/BGpath").string();
+    static std::string ReadOutcome() {
+        try {
+            return "value " + Read();
+        } catch (const Error& error) {
+            return error.what();
+        }
     }
-
-    const TempFolder config_;
 };
 
 TEST_P(StoreDamageTest, ReadsClearlyAndTheNextWriteRepairs) {

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/Error.h"
+
 namespace testing_files {
 
 TempFolder::TempFolder() {
@@ -63,6 +65,15 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
 
 std::string DataFile(std::string_view name) {
     return std::string(KESTRUNE_TEST_DATA) + "/" + std::string(name);
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "no error";
 }
 
 }  // namespace testing_files

@@ -33,4 +33,7 @@ std::set<std::string> Names(const std::filesystem::path& folder);
 // A fixture file of tests/data.
 std::string DataFile(std::string_view name);
 
+// The message of the Error the action throws, "no error" when it throws none.
+std::string ErrorOf(const std::function<void()>& action);
+
 }  // namespace testing_files

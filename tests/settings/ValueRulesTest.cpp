@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "settings/GameSettings.h"
 #include "settings/ValueRules.h"
 
 namespace {
@@ -64,10 +65,10 @@ TEST(ProcessorHint, BandsHoldTheExpectedNumberOfEditorValues) {
     EXPECT_EQ(counts, expected);
 }
 
-TEST(PathSearchNodes, InitialStateIsConsistent) {
-    EXPECT_EQ(NormalizePathSearchNodes(kPathSearchNodesInitial), 4000);
-    EXPECT_EQ(std::to_string(kPathSearchNodesInitial), "4000");
-    EXPECT_EQ(ProcessorHint(kPathSearchNodesInitial), "P 133");
+TEST(PathSearchNodes, TheDefaultIsAValueTheEditorHolds) {
+    const std::int32_t nodes = GameSettings{}.PathSearchNodes;
+    EXPECT_EQ(NormalizePathSearchNodes(nodes), nodes);
+    EXPECT_EQ(ProcessorHint(nodes), "P 133");
 }
 
 TEST(EnsureTrailingBackslash, AppendsOneBackslashOnlyWhenMissing) {

@@ -25,6 +25,7 @@ protected:
         prefix_.AddDrive('c', prefix_.Host("system"));
         prefix_.AddDrive('f', prefix_.Host("missing"));
         selector_ = std::make_unique<DriveSelector>();
+        selector_->ReadDrives();
         changes_ = std::make_unique<QSignalSpy>(selector_.get(), &DriveSelector::changed);
     }
 

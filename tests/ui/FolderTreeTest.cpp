@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "platform/FolderPath.h"
 #include "platform/Paths.h"
 #include "tests/ui/TempPrefix.h"
 #include "ui/Pictures.h"
-#include "ui/widgets/FolderPath.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ protected:
         prefix_.EnterFolder("disk/CD1");
         tree_ = std::make_unique<FolderTree>();
         tree_->resize(237, 253);
+        tree_->show();
         root_ = tree_->topLevelItem(0);
     }
 
@@ -85,6 +86,22 @@ TEST_F(FolderTreeTest, StartsOpenedDownToTheWorkingFolder) {
     EXPECT_TRUE(Node("CD1")->isExpanded());
     EXPECT_EQ(ChildTexts(Node("CD1")), QStringList{"Data"});
     EXPECT_FALSE(Node("Alpha")->isExpanded());
+}
+
+TEST_F(FolderTreeTest, ReadsNoFolderUntilFirstShownThenOpensWhereItIs) {
+    FolderTree hidden;
+    EXPECT_EQ(hidden.topLevelItemCount(), 0);
+    hidden.SetCurrentFolder("D:\\MixedCase");
+    EXPECT_EQ(hidden.topLevelItemCount(), 0);
+    EXPECT_EQ(hidden.CurrentFolder(), "D:\\MixedCase");
+    // The working folder follows at once, so relative paths meet one base.
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "D:\\MixedCase"));
+
+    hidden.show();
+    ASSERT_EQ(hidden.topLevelItemCount(), 1);
+    EXPECT_EQ(hidden.topLevelItem(0)->text(0), "D:\\");
+    ASSERT_NE(hidden.currentItem(), nullptr);
+    EXPECT_EQ(hidden.currentItem()->text(0), "MixedCase");
 }
 
 TEST_F(FolderTreeTest, ListsVisibleFoldersOnlyInNameOrderIgnoringCase) {
@@ -154,7 +171,7 @@ TEST_F(FolderTreeTest, KeyboardSelectionMakesTheNodesFolderCurrent) {
     tree_->setFocus();
     QTest::keyClick(tree_.get(), Qt::Key_Down);
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\CD1\\Data");
-    EXPECT_TRUE(SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CD1\\Data"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CD1\\Data"));
     QTest::keyClick(tree_.get(), Qt::Key_Down);
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\Empty");
 
@@ -174,7 +191,7 @@ TEST_F(FolderTreeTest, ClosingANodeAboveTheSelectionSelectsIt) {
 TEST_F(FolderTreeTest, MouseSelectionMakesTheNodesFolderCurrent) {
     Click(Node("ZETA"));
     EXPECT_EQ(tree_->CurrentFolder(), "E:\\ZETA");
-    EXPECT_TRUE(SamePathIgnoringCase(platform::CurrentFolder(), "E:\\ZETA"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "E:\\ZETA"));
 
     // Clicking the selected node again after the folder was set elsewhere
     // makes it current again.

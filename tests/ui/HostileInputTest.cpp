@@ -18,8 +18,7 @@
 #include <string>
 
 #include "settings/GameSettings.h"
-#include "tests/ui/FakeModals.h"
-#include "tests/ui/MainWindowWorld.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -56,32 +55,8 @@ constexpr bool kOptimised = false;
 #endif
 constexpr std::size_t kHugeSize = kOptimised && !kAddressSanitizer ? 100'000'000 : 10'000'000;
 
-class HostileInputTest : public testing::Test {
+class HostileInputTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        form_ = std::make_unique<TForm1>(modals_, about_, chooser_);
-        aboutBox_ = std::make_unique<TAboutBox>();
-        about_ = aboutBox_.get();
-        chooserBox_ = std::make_unique<Tadresar>(modals_);
-        chooser_ = chooserBox_.get();
-    }
-
-    void Start(std::string_view ini) {
-        world_.WriteIni(ini);
-        MainWindowWorld::Remember(MainWindowWorld::kIniPath);
-        Show();
-    }
-
-    void Show() {
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    TForm1& Form() const { return *form_; }
-
-    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
     // The window still answers the keyboard: one arrow step of the scroll bar.
     void ExpectTakesInput() {
         const int before = Form().SB1->value();
@@ -90,14 +65,6 @@ protected:
         EXPECT_EQ(Form().SB1->value(), before + 1000);
         EXPECT_EQ(Form().ST1->text(), QString::number(before + 1000));
     }
-
-    MainWindowWorld world_;
-    FakeModals modals_;
-    TAboutBox* about_ = nullptr;
-    Tadresar* chooser_ = nullptr;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TAboutBox> aboutBox_;
-    std::unique_ptr<Tadresar> chooserBox_;
 };
 
 double SecondsOf(const std::function<void()>& work) {
@@ -327,9 +294,9 @@ TEST_F(HostileInputTest, LongChosenPathIsRememberedByteForByteAndRefusedAtSave) 
 
     // The next start shows the long path again, whole.
     FakeModals modals;
-    TForm1 next(modals, about_, chooser_);
-    next.show();
-    EXPECT_EQ(next.Edit1->text(), LongPath());
+    const auto next = NextStart(modals);
+    next->show();
+    EXPECT_EQ(next->Edit1->text(), LongPath());
     EXPECT_TRUE(modals.calls.empty());
 }
 

@@ -21,8 +21,7 @@
 
 #include "platform/UserStore.h"
 #include "settings/Registry.h"
-#include "tests/ui/FakeModals.h"
-#include "tests/ui/MainWindowWorld.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -41,41 +40,19 @@ const QString kQuitAnyway = "Opravdu chcete ukončit konfigurátor ?";
 const QString kIniPath =
     QString::fromUtf8(MainWindowWorld::kIniPath.data(), MainWindowWorld::kIniPath.size());
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        // Created in the program's order: main window, About box, folder chooser.
-        form_ = std::make_unique<TForm1>(modals_, about_, chooser_);
-        aboutBox_ = std::make_unique<TAboutBox>();
-        about_ = aboutBox_.get();
-        chooserBox_ = std::make_unique<Tadresar>(modals_);
-        chooser_ = chooserBox_.get();
+    MainWindowTest() {
         modals_.whileShown = [this](QDialog& window) {
             shown_.push_back(&window);
-            if (&window == chooser_ && inChooser_) {
+            if (&window == chooser_.get() && inChooser_) {
                 inChooser_(*chooser_);
             }
         };
     }
 
-    // Starts the way the program does: the remembered Baldur.ini holds the
-    // bytes, and the window is shown and active.
-    void Start(std::string_view ini) {
-        world_.WriteIni(ini);
-        MainWindowWorld::Remember(MainWindowWorld::kIniPath);
-        Show();
-    }
-
-    void Show() {
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-
-    TForm1& Form() const { return *form_; }
-
     int AboutShown() const {
-        return static_cast<int>(std::count(shown_.begin(), shown_.end(), about_));
+        return static_cast<int>(std::count(shown_.begin(), shown_.end(), about_.get()));
     }
 
     // Replaces the text of an edit box as the user does: click, select all, type.
@@ -90,8 +67,6 @@ protected:
         }
     }
 
-    static void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-
     QStringList CdTexts() const {
         QStringList texts;
         for (const QLineEdit* field :
@@ -101,13 +76,6 @@ protected:
         return texts;
     }
 
-    MainWindowWorld world_;
-    FakeModals modals_;
-    TAboutBox* about_ = nullptr;
-    Tadresar* chooser_ = nullptr;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TAboutBox> aboutBox_;
-    std::unique_ptr<Tadresar> chooserBox_;
     std::vector<const QDialog*> shown_;
     std::function<void(Tadresar&)> inChooser_;
 };
@@ -410,12 +378,10 @@ TEST_F(MainWindowTest, TypedPathIsSavedIntoButNotRemembered) {
 
     // The next start loads from the remembered file again.
     FakeModals modals;
-    TAboutBox* about = aboutBox_.get();
-    Tadresar* chooser = chooserBox_.get();
-    TForm1 next(modals, about, chooser);
-    next.show();
-    EXPECT_EQ(next.Edit1->text(), kIniPath);
-    EXPECT_EQ(next.ST1->text(), "4000");
+    const auto next = NextStart(modals);
+    next->show();
+    EXPECT_EQ(next->Edit1->text(), kIniPath);
+    EXPECT_EQ(next->ST1->text(), "4000");
 }
 
 struct BadPathCase {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/FontFamily.h"
 #include "tests/ui/MainWindowWorld.h"
 #include "ui/Maker.h"
 #include "ui/Startup.h"
@@ -32,9 +33,7 @@ namespace {
 // The dialogs are not needed to lay the window out.
 struct LaidOutWindow {
     FakeModals modals;
-    TAboutBox* about = nullptr;
-    Tadresar* chooser = nullptr;
-    TForm1 form{modals, about, chooser};
+    TForm1 form{modals};
 };
 
 QString TextOf(const QWidget* control) {
@@ -149,7 +148,7 @@ TEST(MainWindowLayout, WindowIsAFixedDialogFrameWithTheCaptionAndCredit) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(212, 208, 200));
-    EXPECT_EQ(form.font().family(), "MS Sans Serif");
+    EXPECT_TRUE(DrawsWith(form.font(), "MS Sans Serif"));
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_FALSE(form.font().bold());
 }
@@ -163,7 +162,7 @@ TEST(MainWindowLayout, EveryControlHasItsPlaceParentFontAndText) {
         EXPECT_EQ(control->parentWidget()->objectName(), expected.parent);
         EXPECT_EQ(control->geometry(), expected.geometry);
         if (expected.pixelSize != 0) {
-            EXPECT_EQ(control->font().family(), "MS Sans Serif");
+            EXPECT_TRUE(DrawsWith(control->font(), "MS Sans Serif"));
             EXPECT_EQ(control->font().pixelSize(), expected.pixelSize);
             EXPECT_EQ(control->font().bold(), expected.bold);
         }

@@ -17,6 +17,7 @@
 
 #include "platform/Paths.h"
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/FontFamily.h"
 #include "tests/ui/RunModal.h"
 #include "tests/ui/TempPrefix.h"
 #include "ui/widgets/DriveSelector.h"
@@ -138,7 +139,7 @@ TEST_F(FolderChooserTest, WindowAsItsTableGivesIt) {
         EXPECT_EQ(expected.control->geometry(), expected.geometry)
             << expected.control->metaObject()->className();
         const QFont font = expected.control->font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_TRUE(DrawsWith(font, "MS Sans Serif"));
         EXPECT_EQ(font.pixelSize(), 11);
         EXPECT_FALSE(font.bold());
     }
@@ -194,11 +195,17 @@ TEST_F(FolderChooserTest, StartsInTheWorkingFolderWithTheSelectorOnItsDrive) {
     EXPECT_EQ(Current(), "C:\\work");
     EXPECT_EQ(chooser_->DO1->Drive(), 'C');
     EXPECT_EQ(chooser_->disk->Drive(), 'c');
-    ASSERT_NE(chooser_->DO1->currentItem(), nullptr);
-    EXPECT_EQ(chooser_->DO1->currentItem()->text(0), QStringLiteral("work"));
 
-    // Before any other use, the button delivers the working folder.
-    ShowModal([&] { PressButton(); });
+    // Before any other use, the tree shows the working folder and the button
+    // delivers it.
+    QString selected;
+    ShowModal([&] {
+        if (const QTreeWidgetItem* item = chooser_->DO1->currentItem()) {
+            selected = item->text(0);
+        }
+        PressButton();
+    });
+    EXPECT_EQ(selected, QStringLiteral("work"));
     EXPECT_EQ(Current(), "C:\\work");
 }
 
@@ -267,21 +274,28 @@ TEST_F(FolderChooserTest, RelativePathsMeetTheFolderTestOnOneBase) {
 
 TEST_F(FolderChooserTest, OpeningNeverMovesTheTree) {
     chooser_->DO1->SetCurrentFolder("E:\\CD1\\Data");
-    QTreeWidgetItem* const root = Root();
-    QTreeWidgetItem* const data = chooser_->DO1->currentItem();
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->text(0), QStringLiteral("Data"));
     EXPECT_EQ(chooser_->disk->Drive(), 'c');  // the selector follows when shown
 
+    QTreeWidgetItem* root = nullptr;
+    QTreeWidgetItem* data = nullptr;
     char selectorWhileOpen = '\0';
     ShowModal([&] {
         selectorWhileOpen = chooser_->disk->Drive();
-        EXPECT_EQ(Root(), root);
-        EXPECT_EQ(chooser_->DO1->currentItem(), data);
-        EXPECT_TRUE(data->parent()->isExpanded());
+        root = Root();
+        data = chooser_->DO1->currentItem();
         PressButton();
     });
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(0), QStringLiteral("Data"));
+    EXPECT_TRUE(data->parent()->isExpanded());
     EXPECT_EQ(selectorWhileOpen, 'e');
+
+    // Opened again, it shows the same nodes with the same one selected.
+    ShowModal([&] {
+        EXPECT_EQ(Root(), root);
+        EXPECT_EQ(chooser_->DO1->currentItem(), data);
+        PressButton();
+    });
     EXPECT_EQ(Current(), "E:\\CD1\\Data");
 }
 

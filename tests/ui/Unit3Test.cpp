@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "tests/ui/FontFamily.h"
 #include "tests/ui/RunModal.h"
 #include "ui/Maker.h"
 #include "ui/widgets/BevelPanel.h"
@@ -165,7 +166,7 @@ TEST_F(AboutBoxTest, LabelsSizedToTheirTextsInTheirFonts) {
         EXPECT_EQ(label->size(), label->sizeHint());
         EXPECT_TRUE(inside.contains(label->geometry())) << label->geometry().right();
         const QFont font = label->font();
-        EXPECT_EQ(font.family(), QStringLiteral("MS Sans Serif"));
+        EXPECT_TRUE(DrawsWith(font, "MS Sans Serif"));
         EXPECT_EQ(font.pixelSize(), row.pixelSize);
         EXPECT_EQ(font.bold(), row.bold);
         EXPECT_EQ(font.underline(), row.underline);
@@ -252,7 +253,7 @@ TEST_F(AboutBoxTest, MemoReadOnlyScrollingVerticallyInBoldArial) {
     EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(memo.font().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(DrawsWith(memo.font(), "Arial"));
     EXPECT_EQ(memo.font().pixelSize(), 11);
     EXPECT_TRUE(memo.font().bold());
 

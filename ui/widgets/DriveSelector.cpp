@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 
 #include "platform/Drives.h"
+#include "platform/LetterCase.h"
 #include "platform/TextCodec.h"
 #include "ui/Pictures.h"
 
@@ -55,10 +56,6 @@ QString EntryText(const platform::DriveInfo& drive) {
     return text;
 }
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 }  // namespace
 
 DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent) {
@@ -67,14 +64,10 @@ DriveSelector::DriveSelector(QWidget* parent) : QComboBox(parent) {
     setStyle(style);
     setIconSize({kPictureSize, kPictureSize});
     connect(this, &QComboBox::activated, this, &DriveSelector::Picked);
-    ReadDrives();
-    if (count() > 0) {
-        SetDrive(static_cast<char>(itemData(0).toInt()));
-    }
 }
 
 void DriveSelector::SetDrive(char letter) {
-    drive_ = LowerAscii(letter);
+    drive_ = platform::AsciiLower(letter);
     setCurrentIndex(findData(static_cast<int>(drive_)));
 }
 
@@ -83,6 +76,9 @@ void DriveSelector::ReadDrives() {
     for (const platform::DriveInfo& drive :
          platform::ListDrives([] { QCoreApplication::processEvents(); })) {
         addItem(KindIcon(drive.kind), EntryText(drive), static_cast<int>(drive.letter));
+    }
+    if (drive_ == '\0' && count() > 0) {
+        drive_ = static_cast<char>(itemData(0).toInt());
     }
     setCurrentIndex(findData(static_cast<int>(drive_)));
 }

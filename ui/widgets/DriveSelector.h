@@ -18,8 +18,10 @@ public:
     // Selects the drive of that letter, whatever its case.
     void SetDrive(char letter);
 
-    // Reads the list of drives again (drives come and go while the program
-    // runs), keeping the selected one.
+    // Reads the list of drives (drives come and go while the program runs),
+    // keeping the selected one; the first read selects the first drive. The
+    // selector starts empty: reading the drives may take a while, so it is
+    // done when the list is about to be seen.
     void ReadDrives();
 
 signals:

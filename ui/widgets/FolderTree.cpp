@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/SubFolders.h"
 #include "platform/TextCodec.h"
 #include "ui/widgets/FolderTreeLook.h"
-#include "ui/widgets/SubFolders.h"
 
 namespace {
 
@@ -58,8 +58,17 @@ FolderTree::FolderTree(QWidget* parent)
     connect(this, &QTreeWidget::itemDoubleClicked, this, &FolderTree::ToggleNode);
     connect(this, &QTreeWidget::currentItemChanged, this, &FolderTree::NodeChosen);
     connect(this, &QTreeWidget::itemClicked, this, &FolderTree::NodeChosen);
-    ShowDrive();
-    ShowCurrentFolder();
+}
+
+// Reading folders takes a while (the whole working folder's path is opened),
+// so it waits until someone looks: the program starts without it.
+void FolderTree::showEvent(QShowEvent* event) {
+    if (!nodesMade_) {
+        nodesMade_ = true;
+        ShowDrive();
+        ShowCurrentFolder();
+    }
+    QTreeWidget::showEvent(event);
 }
 
 void FolderTree::SetDrive(char letter) {
@@ -70,12 +79,15 @@ void FolderTree::SetCurrentFolder(std::string_view path) {
     Show(path_.SetCurrentFolder(path));
 }
 
-void FolderTree::Show(FolderPath::Change change) {
-    if (change == FolderPath::Change::None) {
+void FolderTree::Show(platform::FolderPath::Change change) {
+    if (change == platform::FolderPath::Change::None) {
         return;
     }
     platform::SetCurrentFolder(path_.CurrentFolder());
-    if (change == FolderPath::Change::Drive) {
+    if (!nodesMade_) {
+        return;
+    }
+    if (change == platform::FolderPath::Change::Drive) {
         ShowDrive();
     }
     ShowCurrentFolder();
@@ -97,7 +109,7 @@ void FolderTree::ShowCurrentFolder() {
     QTreeWidgetItem* node = topLevelItem(0);
     OpenAfresh(node);
     const std::string& current = path_.CurrentFolder();
-    if (current.empty() || !SameDrive(current.front(), path_.Drive())) {
+    if (current.empty() || !platform::SameDrive(current.front(), path_.Drive())) {
         setCurrentItem(nullptr);
         return;
     }
@@ -129,8 +141,9 @@ void FolderTree::OpenAfresh(QTreeWidgetItem* node) {
 void FolderTree::ReadSubfolders(QTreeWidgetItem* node) {
     const QScopedValueRollback moving(moving_, true);
     int row = 0;
-    for (const std::string& name : ListSubfolders(NodePath(node))) {
-        while (row < node->childCount() && FolderNameBefore(NameOf(node->child(row)), name)) {
+    for (const std::string& name : platform::ListSubfolders(NodePath(node))) {
+        while (row < node->childCount() &&
+               platform::FolderNameBefore(NameOf(node->child(row)), name)) {
             delete node->child(row);
         }
         if (row < node->childCount() && NameOf(node->child(row)) == name) {
@@ -173,7 +186,7 @@ void FolderTree::NodeChosen(QTreeWidgetItem* node) {
     if (moving_ || node == nullptr) {
         return;
     }
-    if (path_.SetCurrentFolder(NodePath(node)) != FolderPath::Change::None) {
+    if (path_.SetCurrentFolder(NodePath(node)) != platform::FolderPath::Change::None) {
         platform::SetCurrentFolder(path_.CurrentFolder());
     }
 }
@@ -184,7 +197,7 @@ std::string FolderTree::NodePath(const QTreeWidgetItem* node) const {
         names.push_back(NameOf(node));
     }
     std::reverse(names.begin(), names.end());
-    return FolderPath::NodePath(path_.RootText(), names);
+    return platform::FolderPath::NodePath(path_.RootText(), names);
 }
 
 // The child of that name, as the file system spells it or else ignoring
@@ -196,7 +209,7 @@ QTreeWidgetItem* FolderTree::ChildNamed(QTreeWidgetItem* node, std::string_view 
         if (childName == name) {
             return node->child(row);
         }
-        if (found == nullptr && SamePathIgnoringCase(childName, name)) {
+        if (found == nullptr && platform::SamePathIgnoringCase(childName, name)) {
             found = node->child(row);
         }
     }

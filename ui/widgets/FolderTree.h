@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "ui/widgets/FolderPath.h"
+#include "platform/FolderPath.h"
 
 // The folders of one drive as a tree, with the drive and the current folder
 // the folder chooser works with. Paths are Windows paths in system text. The
 // tree starts in the process's working folder, and every folder that becomes
 // current is made the working folder too, so that relative paths elsewhere
-// are taken against the same base. A node's subfolders are read when it is
-// opened.
+// are taken against the same base. The nodes are made when the tree is first
+// shown, and a node's subfolders are read when it is opened.
 class FolderTree : public QTreeWidget {
     Q_OBJECT
 
@@ -29,10 +29,11 @@ public:
     void SetCurrentFolder(std::string_view path);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Show(FolderPath::Change change);
+    void Show(platform::FolderPath::Change change);
     void ShowDrive();
     void ShowCurrentFolder();
     void OpenAfresh(QTreeWidgetItem* node);
@@ -43,8 +44,9 @@ private:
     std::string NodePath(const QTreeWidgetItem* node) const;
     QTreeWidgetItem* ChildNamed(QTreeWidgetItem* node, std::string_view name) const;
 
-    FolderPath path_;
+    platform::FolderPath path_;
     // Set while the program itself moves the selection, which must not change
     // the current folder.
     bool moving_ = false;
+    bool nodesMade_ = false;
 };

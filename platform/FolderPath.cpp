@@ -1,32 +1,29 @@
-#include "ui/widgets/FolderPath.h"
+#include "platform/FolderPath.h"
 
 #include <utility>
 
 #include "platform/LetterCase.h"
 #include "platform/Paths.h"
 
+namespace platform {
 namespace {
 
 bool IsRootForm(std::string_view path) {
     return path.ends_with(":\\");
 }
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+bool IsDriveLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace
 
 bool SameDrive(char a, char b) {
-    return LowerAscii(a) == LowerAscii(b);
-}
-
-bool IsDriveLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return AsciiLower(a) == AsciiLower(b);
 }
 
 bool SamePathIgnoringCase(std::string_view a, std::string_view b) {
-    return a == b || platform::LowerSystemText(a) == platform::LowerSystemText(b);
+    return a == b || LowerSystemText(a) == LowerSystemText(b);
 }
 
 FolderPath::FolderPath(std::string workingFolder, char fallbackDrive)
@@ -46,7 +43,7 @@ FolderPath::Change FolderPath::SetCurrentFolder(std::string_view path) {
     if (path.empty()) {
         return Change::None;
     }
-    std::string full = IsRootForm(path) ? std::string(path) : platform::FullPathName(path);
+    std::string full = IsRootForm(path) ? std::string(path) : FullPathName(path);
     if (full.empty()) {
         return Change::None;  // the system could not make a full path of it
     }
@@ -84,3 +81,5 @@ std::string FolderPath::NodePath(std::string_view rootText, const std::vector<st
     }
     return path;
 }
+
+}  // namespace platform

@@ -1,18 +1,20 @@
-#include "ui/widgets/FolderPath.h"
+#include "platform/FolderPath.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "DriveFolderTest.h"
 #include "platform/Paths.h"
-#include "tests/ui/TempPrefix.h"
+#include "platform/TextCodec.h"
+
+using platform::FolderPath;
 
 namespace {
 
-// Every case starts from a tree on drive "C" in "C:\Games\BG"; relative
-// paths are taken against the working folder "E:\CDs", a folder of drive e:
-// of a temporary Wine-style prefix.
+// Every case starts from a tree on drive "C" in "C:\Games\BG". Full paths
+// need no working folder.
 struct SetFolderCase {
     const char* name;
     const char* path;
@@ -24,25 +26,11 @@ struct SetFolderCase {
 class SetCurrentFolderTest : public testing::TestWithParam<SetFolderCase> {};
 
 TEST_P(SetCurrentFolderTest, FollowsThePathRules) {
-    TempPrefix prefix;
-    prefix.AddDrive('e', prefix.MakeFolder("cds"));
-    prefix.MakeFolder("cds/CDs");
-    prefix.EnterFolder("cds/CDs");
-    ASSERT_TRUE(SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CDs"))
-        << platform::CurrentFolder();
-
     FolderPath folder("C:\\Games\\BG", 'x');
     const SetFolderCase& c = GetParam();
     EXPECT_EQ(folder.SetCurrentFolder(c.path), c.change);
-    // The working folder's drive letter is in the case the system reports.
-    if (std::string(c.current).starts_with("E:")) {
-        EXPECT_TRUE(SamePathIgnoringCase(folder.CurrentFolder().substr(0, 2), "E:"));
-        EXPECT_EQ(folder.CurrentFolder().substr(2), std::string(c.current).substr(2));
-        EXPECT_EQ(folder.Drive(), folder.CurrentFolder().front());
-    } else {
-        EXPECT_EQ(folder.CurrentFolder(), c.current);
-        EXPECT_EQ(folder.Drive(), c.drive);
-    }
+    EXPECT_EQ(folder.CurrentFolder(), c.current);
+    EXPECT_EQ(folder.Drive(), c.drive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,16 +55,38 @@ INSTANTIATE_TEST_SUITE_P(
         SetFolderCase{"OtherDriveKeepsItsCase", "D:\\CD1\\", FolderPath::Change::Drive, "D:\\CD1",
                       'D'},
         SetFolderCase{"NetworkPathKeepsTheDrive", "\\\\server\\share\\CD1\\",
-                      FolderPath::Change::Folder, "\\\\server\\share\\CD1", 'C'},
-        SetFolderCase{"Relative", "CD2", FolderPath::Change::Drive, "E:\\CDs\\CD2", 'E'},
-        SetFolderCase{"RelativeDotDot", "..\\Other\\", FolderPath::Change::Drive, "E:\\Other",
-                      'E'}),
+                      FolderPath::Change::Folder, "\\\\server\\share\\CD1", 'C'}),
     [](const testing::TestParamInfo<SetFolderCase>& p) { return p.param.name; });
 
+// Relative paths are taken against the working folder, a folder "CDs" on a
+// drive of its own.
+class RelativeFolderTest : public DriveFolderTest {};
+
+TEST_F(RelativeFolderTest, IsTakenAgainstTheWorkingFolder) {
+    ASSERT_TRUE(platform::SetCurrentFolder(MakeFolder("CDs")));
+    const std::string working = platform::CurrentFolder();
+    const std::string above = working.substr(0, working.rfind('\\'));
+    const std::pair<const char*, std::string> cases[] = {{"CD2", working + "\\CD2"},
+                                                         {"..\\Other\\", above + "\\Other"}};
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        FolderPath folder("Q:\\Games\\BG", 'x');
+        EXPECT_EQ(folder.SetCurrentFolder(path), FolderPath::Change::Drive);
+        EXPECT_EQ(folder.CurrentFolder(), expected);
+        EXPECT_EQ(folder.Drive(), working.front());
+    }
+}
+
+// In system text; the Western and Central European code pages both hold
+// these letters.
+std::string SystemText(std::u16string_view text) {
+    return platform::EncodeSystemText(text).value();
+}
+
 TEST(FolderPathTest, LetterCaseOfNonAsciiLettersIsIgnoredToo) {
-    FolderPath folder("C:\\Hry\\Čeština", 'c');
-    EXPECT_EQ(folder.SetCurrentFolder("c:\\hry\\čeŠTINA\\"), FolderPath::Change::None);
-    EXPECT_EQ(folder.CurrentFolder(), "C:\\Hry\\Čeština");
+    FolderPath folder(SystemText(u"C:\\Hry\\Ärger"), 'c');
+    EXPECT_EQ(folder.SetCurrentFolder(SystemText(u"c:\\hry\\äRGER\\")), FolderPath::Change::None);
+    EXPECT_EQ(folder.CurrentFolder(), SystemText(u"C:\\Hry\\Ärger"));
 }
 
 struct SetDriveCase {
@@ -128,7 +138,7 @@ TEST(FolderPathTest, StartsInTheWorkingFolder) {
 TEST(FolderPathTest, NodePathJoinsTheNamesBelowTheRoot) {
     EXPECT_EQ(FolderPath::NodePath("c:\\", {}), "c:\\");
     EXPECT_EQ(FolderPath::NodePath("c:\\", {"Games"}), "c:\\Games");
-    EXPECT_EQ(FolderPath::NodePath("E:\\", {"CD1", "Data", "Čeština"}), "E:\\CD1\\Data\\Čeština");
+    EXPECT_EQ(FolderPath::NodePath("E:\\", {"CD1", "Data", "Disk 2"}), "E:\\CD1\\Data\\Disk 2");
 }
 
 TEST(FolderPathTest, SelectedRootNodeKeepsItsThreeCharacters) {

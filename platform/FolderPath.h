@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // The folder tree's drive and current folder, as Windows paths in system text,
 // with the rules by which they change. Kept apart from the widget so that the
 // rules can be tested without one.
@@ -42,11 +44,11 @@ private:
     std::string current_;
 };
 
-// Whether a character is a drive letter, A to Z in either case, and whether
-// two characters name the same drive.
-bool IsDriveLetter(char c);
+// Whether two characters name the same drive.
 bool SameDrive(char a, char b);
 
 // Whether two system-text paths are the same when letter case is ignored, as
 // Windows compares file names.
 bool SamePathIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace platform
