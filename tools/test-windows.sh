@@ -45,15 +45,16 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 # with a label, a CD drive without a medium (its folder is missing), a
 # network drive, a RAM disk, and a letter of no known kind (a plain file).
 # Wine takes the kinds from the registry when its mount manager starts, so
-# the server is restarted afterwards.
+# the server is restarted afterwards. The window tests make drives d:, e:, f:
+# and k: of their own while they run: those letters stay free.
 drives="$WINEPREFIX/test-drives"
 mkdir -p "$drives/floppy" "$drives/cd" "$drives/network" "$drives/ram"
 printf 'KesTrune CD' >"$drives/cd/.windows-label"
 : >"$drives/plain-file"
 ln -s "$drives/plain-file" "$WINEPREFIX/dosdevices/u:"
 ln -s "$drives/floppy" "$WINEPREFIX/dosdevices/a:"
-ln -s "$drives/cd" "$WINEPREFIX/dosdevices/d:"
-ln -s "$drives/no-medium" "$WINEPREFIX/dosdevices/e:"
+ln -s "$drives/cd" "$WINEPREFIX/dosdevices/m:"
+ln -s "$drives/no-medium" "$WINEPREFIX/dosdevices/o:"
 ln -s "$drives/network" "$WINEPREFIX/dosdevices/n:"
 ln -s "$drives/ram" "$WINEPREFIX/dosdevices/r:"
 cat >"$drives/kinds.reg" <<'REG'
@@ -61,8 +62,8 @@ REGEDIT4
 
 [HKEY_LOCAL_MACHINE\Software\Wine\Drives]
 "a:"="floppy"
-"d:"="cdrom"
-"e:"="cdrom"
+"m:"="cdrom"
+"o:"="cdrom"
 "n:"="network"
 "r:"="ramdisk"
 REG
