@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPixmap>
 #include <QRect>
 
 namespace look {
@@ -68,6 +69,12 @@ QPalette WindowsPalette() {
     palette.setColor(QPalette::Highlight, kSelection);
     palette.setColor(QPalette::HighlightedText, kSelectionText);
     return palette;
+}
+
+QIcon NoIcon() {
+    QPixmap empty(16, 16);
+    empty.fill(Qt::transparent);
+    return QIcon(empty);
 }
 
 QRect DrawFrame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 
@@ -46,6 +47,10 @@ inline constexpr QColor kSelectionText{255, 255, 255};
 // behind, black text, white edit boxes, and the light and dark roles that
 // Qt's 3-D frames draw with.
 QPalette WindowsPalette();
+
+// The icon of a window whose title bar shows none: an empty one, since a
+// window without an icon of its own shows the program's there.
+QIcon NoIcon();
 
 // Draws `width` nested one-pixel frames along the inside of `rect`, as Windows
 // draws a bevel: `topLeft` on the top and left edges, `bottomRight` on the

@@ -1,9 +1,7 @@
 #include "ui/Unit3.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 
 #include "ui/Centring.h"
@@ -100,10 +98,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setPalette(look::WindowsPalette());
     setFont(look::DefaultFont());
     setFixedSize(247, 322);
-    // The frame shows no icon: an empty one instead of the program's.
-    QPixmap noIcon(16, 16);
-    noIcon.fill(Qt::transparent);
-    setWindowIcon(QIcon(noIcon));
+    setWindowIcon(look::NoIcon());
 
     using Bevel = BevelPanel::Bevel;
     Panel1 = MakePanel(this, Bevel::Lowered, Bevel::Raised, {7, 3, 233, 282});
