@@ -1,6 +1,7 @@
 #include "ui/Look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
@@ -46,6 +47,21 @@ QFont MakeFont(const QString& family, int pixelHeight, FontStyle style) {
     // metrics, so that no text grows out of its control. (Full hinting draws
     // small text thin and grey; without antialiasing it is ragged.)
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+QFont FittingWidth(QFont font, const QString& text, int width) {
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width || natural <= 0) {
+        return font;
+    }
+    // Widths scale with the stretch, but for the rounding of each glyph.
+    for (int stretch = 100 * width / natural; stretch > 0; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
     return font;
 }
 

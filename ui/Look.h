@@ -29,6 +29,11 @@ struct FontStyle {
 // that small text stays crisp. Registers the family substitutions on first use.
 QFont MakeFont(const QString& family, int pixelHeight, FontStyle style = {});
 
+// The font narrowed just enough that `text` fits into `width` pixels, its
+// height kept; the font itself where the text fits. Some substitutes are
+// wider than MS Sans Serif, and a label that must keep its place cannot grow.
+QFont FittingWidth(QFont font, const QString& text, int width);
+
 // The windows' default font: MS Sans Serif, 11 px, regular.
 QFont DefaultFont();
 
