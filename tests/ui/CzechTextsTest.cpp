@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/QtFileDialog.h"
 #include "tests/ui/TempPrefix.h"
 #include "tests/ui/WhenShown.h"
 #include "ui/FileDialog.h"
@@ -36,6 +37,7 @@ struct DialogText {
 };
 
 TEST_F(CzechTextsTest, TheFileDialogSpeaksCzech) {
+    SKIP_WITHOUT_QT_FILE_DIALOG();
     TempPrefix prefix;
     prefix.MakeFolder("drive_c");
     prefix.AddDrive('c', prefix.Host("drive_c"));

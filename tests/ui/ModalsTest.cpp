@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/QtFileDialog.h"
 #include "tests/ui/TempPrefix.h"
 #include "tests/ui/WhenShown.h"
 #include "tests/ui/WindowManager.h"
@@ -54,6 +55,7 @@ TEST(FileOpenDialog, KeepsTheLastChosenFileForTheNextShowing) {
 class FileDialogTest : public testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_QT_FILE_DIALOG();
         ASSERT_TRUE(prefix.isValid() && drive.isValid());
         savedPrefix = qgetenv("WINEPREFIX");
         hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
@@ -214,6 +216,7 @@ TEST_F(FileDialogTest, CancelGivesNothing) {
 // letter: c: and e:, not f:, whose folder is missing like the disc of an empty
 // drive.
 TEST(FileDialogSideBar, ListsTheDrivesByTheirLetters) {
+    SKIP_WITHOUT_QT_FILE_DIALOG();
     TempPrefix prefix;
     prefix.MakeFolder("drive_c/Games");
     prefix.MakeFolder("cds/CD1");

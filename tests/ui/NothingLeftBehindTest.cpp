@@ -14,6 +14,7 @@
 #include <set>
 
 #include "tests/ui/MainWindowWorld.h"
+#include "tests/ui/QtFileDialog.h"
 #include "tests/ui/WhenShown.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
@@ -62,7 +63,10 @@ void Answer(QWidget& window, bool yes) {
     (yes ? box.defaultButton() : box.escapeButton())->click();
 }
 
+// On Windows the remembered location and Qt's settings live in the registry,
+// which the end-to-end test under Wine looks at.
 TEST(NothingLeftBehind, ARunThroughEveryDialogKeepsOnlyTheRememberedLocation) {
+    SKIP_WITHOUT_QT_FILE_DIALOG();
     MainWindowWorld world;
     world.WriteIni(SmallIni("50000"));
     const TempHome home;
