@@ -198,6 +198,11 @@ for _ in $(seq 100); do
 done
 kill -0 "$program" 2>/dev/null && fail "the program did not end after the About box"
 
+# The program keeps nothing but the remembered path: no settings of Qt's own.
+if wine reg query 'HKCU\Software\QtProject' </dev/null >/dev/null 2>&1; then
+    fail "the program left Qt's settings in the registry (HKCU\Software\QtProject)"
+fi
+
 # --- The file: the seven values, and not one other byte, changed.
 step "checking Baldur.ini byte for byte"
 expected=$work/expected.ini
