@@ -11,7 +11,6 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QUrl>
-#include <algorithm>
 
 #include "platform/Drives.h"
 #include "platform/Paths.h"
@@ -48,31 +47,16 @@ QString WindowsPath(const QString& hostPath) {
     return FromSystemText(platform::ToWindowsPath(*bytes));
 }
 
-// The folder that holds a Windows path ("C:\Games\" for "C:\Games\BG" and
-// "C:\Games\BG\", "C:\" for "C:\Games"); nothing above a root or a bare name.
-std::optional<QString> FolderAbove(QString path) {
-    while (path.endsWith(QLatin1Char('\\')) || path.endsWith(QLatin1Char('/'))) {
-        path.chop(1);
-    }
-    const qsizetype separator =
-        std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    if (separator < 0) {
-        return std::nullopt;
-    }
-    return path.left(separator + 1);
-}
-
 // The host folder to start in: the initial folder itself, or, as it normally
 // names a file, the nearest folder above it that exists. Nothing when none
 // does: the dialog then stays where it was left.
 QString StartFolder(const QString& initialFolder) {
-    for (std::optional<QString> folder = initialFolder; folder; folder = FolderAbove(*folder)) {
-        const QString host = HostPath(*folder);
-        if (!host.isEmpty() && QFileInfo(host).isDir()) {
-            return QFileInfo(host).absoluteFilePath();
-        }
+    const auto path = platform::EncodeSystemText(initialFolder.toStdU16String());
+    if (!path) {
+        return {};
     }
-    return {};
+    const std::string folder = platform::NearestExistingFolder(*path);
+    return folder.empty() ? QString() : HostPath(FromSystemText(folder));
 }
 
 // "description|pattern" in Qt's form "description (pattern)".
@@ -84,7 +68,6 @@ QString QtFilter(const QString& filter) {
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
 }
 
-#ifndef _WIN32
 // A drive as the side bar shows it.
 struct DriveEntry {
     QString name;  // "C:"
@@ -155,7 +138,6 @@ private:
     // By host folder.
     QHash<QString, DriveEntry> drives_;
 };
-#endif
 
 // The program's one file-open dialog. It is made at its first showing and
 // never destroyed: a Qt file dialog that is destroyed writes its history and
@@ -171,9 +153,7 @@ public:
 
     std::optional<QString> Run(const FileOpenRequest& request, Modals& modals) {
         modals_ = &modals;
-#ifndef _WIN32
         drives_->ReadDrives();
-#endif
         setNameFilter(QtFilter(request.filter));
         const QString startFolder = StartFolder(request.initialFolder);
         if (!startFolder.isEmpty()) {
@@ -190,7 +170,7 @@ public:
 
 protected:
     // A file that lies on no drive of the game has no Windows form: it is
-    // refused, and the dialog stays open. On Windows every file has one.
+    // refused, and the dialog stays open.
     void accept() override {
         const QStringList chosen = selectedFiles();
         if (chosen.size() == 1) {
@@ -206,15 +186,13 @@ protected:
 
 private:
     GameFileDialog() {
-#ifndef _WIN32
-        // The system's own dialog knows nothing of the game's drives: Qt's is
+        // The desktop's own dialog knows nothing of the game's drives: Qt's is
         // shown instead, drawn like the program's windows.
         setOption(QFileDialog::DontUseNativeDialog);
         setWindowIcon(look::NoIcon());
         setPalette(look::WindowsPalette());
         setFont(look::DefaultFont());
         drives_ = new DriveEntries(*this);
-#endif
         setAcceptMode(QFileDialog::AcceptOpen);
         // The chosen file need not exist yet.
         setFileMode(QFileDialog::AnyFile);
@@ -230,9 +208,7 @@ private:
         }
     }
 
-    QLineEdit* NameBox() const {
-        return findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    }
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
     // The file-name box holds the given file, or nothing, whatever was typed
     // into it at an earlier showing.
@@ -245,9 +221,7 @@ private:
     }
 
     Modals* modals_ = nullptr;
-#ifndef _WIN32
     DriveEntries* drives_ = nullptr;
-#endif
 };
 
 }  // namespace
