@@ -68,6 +68,9 @@ wine "$setup" /S </dev/null >/dev/null 2>&1
 wineserver -w
 [ -f "$program_folder/kestrune.exe" ] || fail "the setup installed no kestrune.exe"
 [ -f "$shortcut" ] || fail "the setup made no Start-menu shortcut"
+uninstall_entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrune'
+wine reg query "$uninstall_entry" </dev/null >/dev/null 2>&1 ||
+    fail "the setup did not enter the program in the list of installed programs"
 
 mkdir -p "$game_folder"
 cp "$game_file" "$ini"
@@ -217,6 +220,8 @@ wine "C:\\Program Files\\Baldur's Gate Kestrune\\Odinstalovat.exe" /S </dev/null
 wineserver -w
 [ ! -e "$program_folder" ] || fail "uninstalling left: $(find "$program_folder")"
 [ ! -e "$shortcut" ] || fail "uninstalling left the Start-menu shortcut"
+! wine reg query "$uninstall_entry" </dev/null >/dev/null 2>&1 ||
+    fail "uninstalling left the program in the list of installed programs"
 cmp "$expected" "$ini" || fail "uninstalling changed Baldur.ini"
 wine reg query 'HKCU\Software\Trimbelo\Quillon' /v BGpath </dev/null >/dev/null 2>&1 ||
     fail "uninstalling removed the remembered path"
