@@ -1,6 +1,12 @@
 // Each window's frame as it asks the desktop for it: the buttons of its title
 // bar, a fixed size, no icon, and the windows' colour; and, under a real
 // window manager, where each window stands whenever it is shown.
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -107,6 +113,28 @@ TEST_P(WindowFrameTest, AsksForItsTitleBarAFixedSizeAndNoIconInTheWindowsColour)
 #endif
     window.hide();
 }
+
+#ifdef _WIN32
+// What Windows draws from the styles the window has: a caption and a fixed
+// frame, no minimise or maximise button, the system menu (and with it the
+// close button) only where the window has a close button, and no icon in the
+// title bar, which a dialog frame leaves out.
+TEST_P(WindowFrameTest, TheSystemDrawsTheTitleBarAndFrameAsked) {
+    QWidget& window = *window_;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
+    const LONG_PTR extendedStyle = GetWindowLongPtrW(handle, GWL_EXSTYLE);
+    EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+    EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_EQ((style & WS_SYSMENU) != 0, GetParam().closeButton);
+    if ((style & WS_SYSMENU) != 0) {
+        EXPECT_NE(extendedStyle & WS_EX_DLGMODALFRAME, 0) << "an icon in the title bar";
+    }
+    window.hide();
+}
+#endif
 
 // ------------------------------------------------- under a window manager
 
