@@ -49,4 +49,10 @@ bool FileExists(std::string_view path);
 // trailing backslash is allowed.
 bool DirectoryExists(std::string_view path);
 
+// Where a dialog opened on a path starts: the path's full form when it names
+// an existing folder, else the nearest existing folder above it (the path of
+// a file gives its folder, with a trailing backslash). Empty when no folder on
+// the way exists.
+std::string NearestExistingFolder(std::string_view path);
+
 }  // namespace platform

@@ -15,6 +15,16 @@ bool IsWindowsName(std::string_view name) {
     return !name.empty() && !badCharacter && !name.ends_with('.') && !name.ends_with(' ');
 }
 
+namespace {
+
+// A folder the tree lists.
+bool Listed(const FolderEntry& entry) {
+    return entry.folder && !entry.hidden && !entry.name.starts_with('.') &&
+           IsWindowsName(entry.name);
+}
+
+}  // namespace
+
 bool FolderNameBefore(std::string_view a, std::string_view b) {
     const std::string lowerA = LowerSystemText(a);
     const std::string lowerB = LowerSystemText(b);
@@ -24,13 +34,17 @@ bool FolderNameBefore(std::string_view a, std::string_view b) {
 std::vector<std::string> ListSubfolders(std::string_view windowsPath) {
     std::vector<std::string> names;
     for (FolderEntry& entry : ReadFolderEntries(windowsPath)) {
-        if (entry.folder && !entry.hidden && !entry.name.starts_with('.') &&
-            IsWindowsName(entry.name)) {
+        if (Listed(entry)) {
             names.push_back(std::move(entry.name));
         }
     }
     std::sort(names.begin(), names.end(), FolderNameBefore);
     return names;
+}
+
+bool HasSubfolders(std::string_view windowsPath) {
+    const std::vector<FolderEntry> entries = ReadFolderEntries(windowsPath);
+    return std::any_of(entries.begin(), entries.end(), Listed);
 }
 
 }  // namespace platform

@@ -13,6 +13,9 @@ namespace platform {
 // letter case. An unreadable or missing folder has none.
 std::vector<std::string> ListSubfolders(std::string_view windowsPath);
 
+// Whether ListSubfolders would list any folder.
+bool HasSubfolders(std::string_view windowsPath);
+
 // The order of sibling folders: by name ignoring letter case, names that
 // differ only in case (possible on Linux) by their bytes.
 bool FolderNameBefore(std::string_view a, std::string_view b);

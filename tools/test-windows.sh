@@ -24,15 +24,19 @@ xvfb=""
 cleanup() {
     wineserver -k 2>/dev/null || true
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.display"
 }
 trap cleanup EXIT
 
-# The window tests show real windows: a virtual display of their own.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-read -r -t 10 display <&3
-xvfb=$(pgrep -n Xvfb)
-export DISPLAY=:$display
+# The window tests show real windows: a virtual display of their own. Xvfb
+# picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WINEPREFIX.display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$WINEPREFIX.display" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$WINEPREFIX.display")
 unset WAYLAND_DISPLAY
 
 wineboot -i </dev/null

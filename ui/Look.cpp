@@ -1,7 +1,9 @@
 #include "ui/Look.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 #include <QRect>
 
 namespace look {
@@ -48,6 +50,21 @@ QFont MakeFont(const QString& family, int pixelHeight, FontStyle style) {
     return font;
 }
 
+QFont FittingWidth(QFont font, const QString& text, int width) {
+    const int natural = QFontMetrics(font).horizontalAdvance(text);
+    if (natural <= width || natural <= 0) {
+        return font;
+    }
+    // Widths scale with the stretch, but for the rounding of each glyph.
+    for (int stretch = 100 * width / natural; stretch > 0; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+            break;
+        }
+    }
+    return font;
+}
+
 QFont DefaultFont() {
     return MakeFont(kMsSansSerif, 11);
 }
@@ -68,6 +85,12 @@ QPalette WindowsPalette() {
     palette.setColor(QPalette::Highlight, kSelection);
     palette.setColor(QPalette::HighlightedText, kSelectionText);
     return palette;
+}
+
+QIcon NoIcon() {
+    QPixmap empty(16, 16);
+    empty.fill(Qt::transparent);
+    return QIcon(empty);
 }
 
 QRect DrawFrame3D(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight,

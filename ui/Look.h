@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
 #include <QString>
 
@@ -28,6 +29,11 @@ struct FontStyle {
 // that small text stays crisp. Registers the family substitutions on first use.
 QFont MakeFont(const QString& family, int pixelHeight, FontStyle style = {});
 
+// The font narrowed just enough that `text` fits into `width` pixels, its
+// height kept; the font itself where the text fits. Some substitutes are
+// wider than MS Sans Serif, and a label that must keep its place cannot grow.
+QFont FittingWidth(QFont font, const QString& text, int width);
+
 // The windows' default font: MS Sans Serif, 11 px, regular.
 QFont DefaultFont();
 
@@ -46,6 +52,10 @@ inline constexpr QColor kSelectionText{255, 255, 255};
 // behind, black text, white edit boxes, and the light and dark roles that
 // Qt's 3-D frames draw with.
 QPalette WindowsPalette();
+
+// The icon of a window whose title bar shows none: an empty one, since a
+// window without an icon of its own shows the program's there.
+QIcon NoIcon();
 
 // Draws `width` nested one-pixel frames along the inside of `rect`, as Windows
 // draws a bevel: `topLeft` on the top and left edges, `bottomRight` on the

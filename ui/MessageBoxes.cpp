@@ -5,9 +5,20 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include "ui/Centring.h"
 #include "ui/Look.h"
 
 namespace {
+
+// Centred on the screen once it is laid out, whichever window is active, and
+// whatever the window manager would choose; sized to its text as it comes up.
+class CentredMessageBox final : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
 
 // Some desktops (GNOME, macOS) put No before Yes; the program's boxes keep the
 // Windows order everywhere.
@@ -24,7 +35,13 @@ public:
 
 std::unique_ptr<QMessageBox> MakeBox(const QString& title, QMessageBox::Icon icon,
                                      const QString& message) {
-    auto box = std::make_unique<QMessageBox>();
+    std::unique_ptr<QMessageBox> box = std::make_unique<CentredMessageBox>();
+    // A title bar with a close button alone, no icon, and the windows' colours
+    // and font, as the system's own message boxes have on Windows.
+    box->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setWindowIcon(look::NoIcon());
+    box->setPalette(look::WindowsPalette());
     box->setFont(look::DefaultFont());
     box->setWindowTitle(title);
     box->setIcon(icon);

@@ -9,9 +9,10 @@ class QMessageBox;
 inline constexpr const char* kApplicationTitle = "Baldur's Gate Kestrune";
 
 // The message boxes, built ready to exec(). All are centred on the screen,
-// sized to their text, and show the message as plain text in the windows'
-// default font, a CR LF or LF starting a new line. Their buttons are centred
-// and keep the Windows order on every desktop.
+// sized to their text, drawn in the windows' colours with a title bar that
+// holds a close button and no icon, and show the message as plain text in the
+// windows' default font, a CR LF or LF starting a new line. Their buttons are
+// centred and keep the Windows order on every desktop.
 
 // Title "Error", stop icon, one "OK" that answers both Enter and Esc.
 std::unique_ptr<QMessageBox> MakeErrorBox(const QString& message);

@@ -1,6 +1,7 @@
 #include "ui/Startup.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "ui/MessageBoxes.h"
 #include "ui/Pictures.h"
@@ -10,9 +11,19 @@
 
 void SetUpApplication() {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    InstallCzechQtTexts();
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrune"));
     QApplication::setWindowIcon(Pictures::ProgramIcon());
     QApplication::setStyle(QString::fromLatin1(kProgramStyle));
+}
+
+void InstallCzechQtTexts() {
+    static const bool installed = [] {
+        auto* czech = new QTranslator(QCoreApplication::instance());
+        return czech->load(QStringLiteral(":/translations/qtbase_cs.qm")) &&
+               QCoreApplication::installTranslator(czech);
+    }();
+    static_cast<void>(installed);
 }
 
 ProgramWindows::ProgramWindows(Modals& modals)

@@ -17,6 +17,12 @@ inline constexpr const char* kProgramStyle = "Windows";
 // window's caption.
 void SetUpApplication();
 
+// Qt's own texts (the file dialog, the context menus of the edit boxes) in
+// Czech, from the translations compiled into the program, whatever the
+// system's language. The program's own texts, the captions and buttons of its
+// message boxes among them, are not translated. Part of SetUpApplication.
+void InstallCzechQtTexts();
+
 // The program's three windows, created once in the order main window, About
 // box, folder chooser (the order of the members below), and reachable
 // program-wide through Form1, AboutBox and adresar while they live. All start hidden; the two

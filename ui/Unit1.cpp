@@ -94,6 +94,12 @@ TForm1::TForm1(Modals& modals, QWidget* parent)
     setAutoFillBackground(true);
     setFont(look::DefaultFont());
     setFixedSize(476, 397);
+#ifndef _WIN32
+    // X11 has one icon for a window's title bar and its task-bar button, and
+    // the title bar shows none. On Windows the task-bar button keeps the
+    // program's icon, which the dialog frame does not show.
+    setWindowIcon(look::NoIcon());
+#endif
     OP.Filter = QStringLiteral("Baldur's Gate INI|Baldur.ini");
 
     CreateControls();

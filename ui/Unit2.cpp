@@ -28,6 +28,7 @@ bool DiskInDrive(char letter) {
 Tadresar::Tadresar(Modals& modals, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), modals_(modals) {
     setWindowTitle(QStringLiteral("Vyber adresář ..."));
+    setWindowIcon(look::NoIcon());
     setPalette(look::WindowsPalette());
     setFont(look::DefaultFont());
     setFixedSize(234, 314);

@@ -1,9 +1,7 @@
 #include "ui/Unit3.h"
 
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollBar>
 
 #include "ui/Centring.h"
@@ -44,6 +42,9 @@ const char* const kThanks[] = {
     "O případných chybách mne ",
     "prosím informujte",
 };
+
+// The width of the product's name in MS Sans Serif.
+constexpr int kProductNameWidth = 150;
 
 const QColor kLinkNormal{0, 0, 255};
 const QColor kLinkOver{255, 0, 0};
@@ -100,10 +101,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setPalette(look::WindowsPalette());
     setFont(look::DefaultFont());
     setFixedSize(247, 322);
-    // The frame shows no icon: an empty one instead of the program's.
-    QPixmap noIcon(16, 16);
-    noIcon.fill(Qt::transparent);
-    setWindowIcon(QIcon(noIcon));
+    setWindowIcon(look::NoIcon());
 
     using Bevel = BevelPanel::Bevel;
     Panel1 = MakePanel(this, Bevel::Lowered, Bevel::Raised, {7, 3, 233, 282});
@@ -114,8 +112,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setGeometry(8, 37, 214, 94);
 
     const QFont bold = look::MakeFont(look::kMsSansSerif, 11, {.bold = true});
-    ProductName = MakeLabel(Panel1, QStringLiteral("Baldur's Gate Kestrune"),
-                            look::MakeFont(look::kMsSansSerif, 15, {.bold = true}), {42, 3});
+    // The product's name stands centred over the logo, at its own place and
+    // size, whatever the font that stands in for MS Sans Serif.
+    const QString productName = QStringLiteral("Baldur's Gate Kestrune");
+    ProductName = new QLabel(productName, Panel1);
+    ProductName->setTextFormat(Qt::PlainText);
+    ProductName->setFont(look::FittingWidth(look::MakeFont(look::kMsSansSerif, 15, {.bold = true}),
+                                            productName, kProductNameWidth));
+    ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ProductName->setGeometry(42, 3, kProductNameWidth, 16);
     Copyright = MakeLabel(Panel1, QString(), font(), {56, 21});
     Label1 = MakeLabel(Panel1, QString::fromUtf8(maker::kCreditLine), font(), {7, 133});
     Label2 = MakeLabel(Panel1, QStringLiteral("E-mail:"), bold, {17, 156});

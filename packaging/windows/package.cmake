@@ -1,12 +1,13 @@
 # Lays out the Windows program as a player gets it and packs it twice: as a
-# zip that runs from any folder, and as an NSIS installer. Run with cmake -P;
+# zip that runs from any folder, and as an NSIS installer, both into DIST; the
+# layout and the installer's list of files stay in WORK. Run with cmake -P;
 # the packaging CMakeLists passes every -D it reads.
 cmake_minimum_required(VERSION 3.25)
 
-set(stage_root ${DIST}/stage)
+set(stage_root ${WORK}/stage)
 set(stage ${stage_root}/${NAME})
 file(REMOVE_RECURSE ${stage_root})
-file(MAKE_DIRECTORY ${stage})
+file(MAKE_DIRECTORY ${stage} ${DIST})
 
 # The program without its debugging information.
 execute_process(COMMAND ${STRIP} -o ${stage}/kestrune.exe ${PROGRAM} COMMAND_ERROR_IS_FATAL ANY)
@@ -74,7 +75,7 @@ foreach(folder IN LISTS folders)
   endif()
 endforeach()
 string(APPEND nsh "!macroend\n")
-file(WRITE ${DIST}/installed-files.nsh "${nsh}")
+file(WRITE ${WORK}/installed-files.nsh "${nsh}")
 
 # Debian's makensis makes 32-bit installers unless the script says otherwise;
 # ours asks for amd64, which a 64-bit Windows (and Wine without its 32-bit
@@ -83,7 +84,7 @@ execute_process(
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
     -DVERSION=${VERSION}
     -DICON=${ICON}
-    -DFILES=${DIST}/installed-files.nsh
+    -DFILES=${WORK}/installed-files.nsh
     -DOUTFILE=${DIST}/${NAME}-setup.exe
     ${PACKAGING}/kestrune.nsi
   COMMAND_ERROR_IS_FATAL ANY)

@@ -59,6 +59,19 @@ TEST_F(SubFoldersTest, AFolderThatCannotBeReadHasNone) {
     EXPECT_TRUE(ListSubfolders("").empty());
 }
 
+// The folder tree offers to open a folder by this: any folder it would list.
+TEST_F(SubFoldersTest, HasSubfoldersOnlyWhenOneWouldBeListed) {
+    MakeFolder("dotted\\.inner");
+    const std::pair<const char*, bool> folders[] = {
+        {"top", true},     {"top\\", true},    {"top\\Alpha", true},     {"top\\CD1", false},
+        {"dotted", false}, {"missing", false}, {"top\\file.txt", false},
+    };
+    for (const auto& [folder, has] : folders) {
+        EXPECT_EQ(platform::HasSubfolders(PathOf(folder)), has) << folder;
+    }
+    EXPECT_FALSE(platform::HasSubfolders(""));
+}
+
 TEST(SubFolders, NamesAreOrderedIgnoringCaseThenByTheirBytes) {
     EXPECT_TRUE(platform::FolderNameBefore("alpha", "Beta"));
     EXPECT_FALSE(platform::FolderNameBefore("Beta", "alpha"));

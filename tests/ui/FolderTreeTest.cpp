@@ -168,13 +168,47 @@ TEST_F(FolderTreeTest, ReopeningKeepsWhatIsOpenedBelow) {
     EXPECT_EQ(ChildTexts(data), QStringList{"Deep"});
 }
 
+// Whether the tree draws a node's "+" (or "-"), as the view asks the model.
+bool OffersToOpen(const QTreeWidgetItem* node) {
+    return node->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator ||
+           (node->childIndicatorPolicy() == QTreeWidgetItem::DontShowIndicatorWhenChildless &&
+            node->childCount() > 0);
+}
+
+TEST_F(FolderTreeTest, OnlyAFolderWithSubfoldersOffersToBeOpened) {
+    prefix_.MakeFolder("disk/Deep/Sub");
+    prefix_.MakeFolder("disk/Hidden/.inner");
+    prefix_.MakeFile("disk/Files/readme.txt");
+    tree_->collapseItem(root_);
+    tree_->expandItem(root_);
+    const std::pair<const char*, bool> folders[] = {
+        {"Alpha", false}, {"beta", false},  {"CD1", true},     {"Deep", true},
+        {"Empty", false}, {"Files", false}, {"Hidden", false}, {"ZETA", false},
+    };
+    for (const auto& [name, offers] : folders) {
+        ASSERT_NE(Node(name), nullptr) << name;
+        EXPECT_EQ(OffersToOpen(Node(name)), offers) << name;
+        EXPECT_EQ(Node(name)->childCount(), name == std::string("CD1") ? 1 : 0) << name;
+    }
+    EXPECT_TRUE(OffersToOpen(root_));
+
+    // A folder that gains a subfolder offers to be opened once its parent is
+    // read again.
+    prefix_.MakeFolder("disk/Empty/New");
+    tree_->collapseItem(root_);
+    tree_->expandItem(root_);
+    EXPECT_TRUE(OffersToOpen(Node("Empty")));
+    tree_->expandItem(Node("Empty"));
+    EXPECT_EQ(ChildTexts(Node("Empty")), QStringList{"New"});
+}
+
 TEST_F(FolderTreeTest, AFolderWithoutSubfoldersStaysALeaf) {
     QTreeWidgetItem* empty = Node("Empty");
-    EXPECT_EQ(empty->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    EXPECT_FALSE(OffersToOpen(empty));
     tree_->expandItem(empty);
     EXPECT_EQ(empty->childCount(), 0);
     EXPECT_TRUE(Shows(empty, Pictures::Leaf()));
-    EXPECT_EQ(empty->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    EXPECT_FALSE(OffersToOpen(empty));
 
     // A double click looks again.
     drives_.MakeFolder("disk/Empty/Sub");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +17,11 @@
 #include <optional>
 
 #include "tests/ui/FakeModals.h"
+#include "tests/ui/QtFileDialog.h"
+#include "tests/ui/TempPrefix.h"
+#include "tests/ui/WhenShown.h"
+#include "tests/ui/WindowManager.h"
+#include "ui/FileDialog.h"
 
 namespace {
 
@@ -48,6 +55,7 @@ TEST(FileOpenDialog, KeepsTheLastChosenFileForTheNextShowing) {
 class FileDialogTest : public testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_QT_FILE_DIALOG();
         ASSERT_TRUE(prefix.isValid() && drive.isValid());
         savedPrefix = qgetenv("WINEPREFIX");
         hadPrefix = qEnvironmentVariableIsSet("WINEPREFIX");
@@ -68,8 +76,10 @@ protected:
     }
 
     // Shows the real dialog for the request; `answer` works it once it is up.
+    // The dialog speaks through `modals`, through real message boxes if none.
     std::optional<QString> Open(const FileOpenRequest& request,
-                                std::function<void(QFileDialog&)> answer) {
+                                std::function<void(QFileDialog&)> answer,
+                                Modals* modals = nullptr) {
         QObject context;
         std::function<void()> poll = [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -85,7 +95,8 @@ protected:
             answer(*dialog);
         };
         QTimer::singleShot(0, &context, poll);
-        return QtModals().OpenFile(request);
+        QtModals boxes;
+        return RunFileOpenDialog(request, modals != nullptr ? *modals : boxes);
     }
 
     QString HryFolder() const {
@@ -130,11 +141,120 @@ TEST_F(FileDialogTest, TheFileNameBoxHoldsTheLastChosenFile) {
     EXPECT_EQ(chosen, std::optional<QString>(QStringLiteral("E:\\Hry\\Baldur.ini")));
 }
 
+TEST_F(FileDialogTest, StartsInTheNearestFolderThatExists) {
+    const struct {
+        const char* initialFolder;
+        QString shown;
+    } cases[] = {
+        {"E:\\Hry\\Chybí\\Baldur.ini", HryFolder()},
+        {"e:\\hry\\", HryFolder()},
+        {"E:\\Chybí\\Baldur.ini", QDir(drive.path()).canonicalPath()},
+    };
+    for (const auto& start : cases) {
+        Open({QString::fromUtf8(start.initialFolder), kFilter, QString()},
+             [](QFileDialog& dialog) { dialog.reject(); });
+        EXPECT_EQ(shownFolder, start.shown) << start.initialFolder;
+    }
+}
+
+TEST_F(FileDialogTest, AFileOnNoDriveIsRefusedAndTheDialogStaysOpen) {
+    QTemporaryDir elsewhere;
+    FakeModals modals;
+    bool stillOpen = false;
+    const auto chosen = Open(
+        {QStringLiteral("E:\\Hry"), kFilter, QString()},
+        [&](QFileDialog& dialog) {
+            dialog.setDirectory(elsewhere.path());
+            TypeAndConfirm(dialog, "Baldur.ini");
+            stillOpen = dialog.isVisible();
+            dialog.reject();
+        },
+        &modals);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_TRUE(stillOpen);
+    const QStringList errors = modals.Texts(FakeModals::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front(),
+              QStringLiteral("Soubor neleží na žádné jednotce, na které ho hra najde:\r\n") +
+                  QDir(elsewhere.path()).filePath(QStringLiteral("Baldur.ini")));
+}
+
+// Qt shows the completions of a name only to a window that has the focus,
+// which takes a window manager.
+class FileDialogUnderWindowManager : public FileDialogTest {};
+
+TEST_F(FileDialogUnderWindowManager, ChoosingWhileTheNameIsCompletedLeavesNoListOnScreen) {
+    if (!UnderAWindowManager()) {
+        GTEST_SKIP() << "needs a window manager";
+    }
+    QLineEdit* name = nullptr;
+    const auto chosen =
+        Open({QStringLiteral("E:\\Hry\\Baldur.ini"), kFilter, QString()}, [&](QFileDialog& dialog) {
+            name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Baldur.ini"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return name->completer()->popup()->isVisible(); }));
+            // As the system delivers the key: to the list, which has it.
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        });
+    EXPECT_EQ(chosen, std::optional<QString>(QStringLiteral("E:\\Hry\\Baldur.ini")));
+    ASSERT_NE(name, nullptr);
+    QTest::qWait(300);
+    EXPECT_FALSE(name->completer()->popup()->isVisible());
+}
+
 TEST_F(FileDialogTest, CancelGivesNothing) {
     const auto chosen = Open({QStringLiteral("E:\\Hry"), kFilter, QString()},
                              [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(shownFolder, HryFolder());
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+// The side bar holds the drives of the prefix that can be opened, each by its
+// letter: c: and e:, not f:, whose folder is missing like the disc of an empty
+// drive.
+TEST(FileDialogSideBar, ListsTheDrivesByTheirLetters) {
+    SKIP_WITHOUT_QT_FILE_DIALOG();
+    TempPrefix prefix;
+    prefix.MakeFolder("drive_c/Games");
+    prefix.MakeFolder("cds/CD1");
+    prefix.AddDrive('c', prefix.Host("drive_c"));
+    prefix.AddDrive('e', prefix.Host("cds"));
+    prefix.AddDrive('f', prefix.Host("missing"));
+    FakeModals modals;
+    QStringList names;
+    QStringList tips;
+    QStringList namesLater;
+    QString folderOfE;
+    const WhenShown look(IsA<QFileDialog>, [&](QWidget& window) {
+        auto& dialog = static_cast<QFileDialog&>(window);
+        auto* sideBar = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        const QAbstractItemModel& entries = *sideBar->model();
+        const auto texts = [&entries](int role) {
+            QStringList all;
+            for (int row = 0; row < entries.rowCount(); ++row) {
+                all << entries.index(row, 0).data(role).toString();
+            }
+            return all;
+        };
+        names = texts(Qt::DisplayRole);
+        tips = texts(Qt::ToolTipRole);
+        // Qt names the entries afresh as it learns about their folders.
+        QTest::qWait(300);
+        namesLater = texts(Qt::DisplayRole);
+        const QModelIndex e = entries.index(1, 0);
+        QTest::mouseClick(sideBar->viewport(), Qt::LeftButton, {}, sideBar->visualRect(e).center());
+        folderOfE = QDir(dialog.directory()).canonicalPath();
+        dialog.reject();
+    });
+    RunFileOpenDialog({QStringLiteral("C:\\Games"), kFilter, QString()}, modals);
+    ASSERT_TRUE(look.happened());
+    EXPECT_EQ(names, (QStringList{"C:", "E:"}));
+    EXPECT_EQ(tips, (QStringList{"C:\\", "E:\\"}));
+    EXPECT_EQ(namesLater, names);
+    EXPECT_EQ(folderOfE, QDir(QString::fromStdString(prefix.Host("cds").string())).canonicalPath());
 }
 
 }  // namespace

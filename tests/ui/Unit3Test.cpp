@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "tests/ui/FontFamily.h"
@@ -105,13 +107,6 @@ struct LabelRow {
 
 TEST_F(AboutBoxTest, LabelsSizedToTheirTextsInTheirFonts) {
     const std::vector<LabelRow> rows = {
-        {"ProductName",
-         [](const TAboutBox& b) { return b.ProductName; },
-         {42, 3},
-         QStringLiteral("Baldur's Gate Kestrune"),
-         15,
-         true,
-         false},
         {"Copyright",
          [](const TAboutBox& b) { return b.Copyright; },
          {56, 21},
@@ -178,6 +173,41 @@ TEST_F(AboutBoxTest, LabelsSizedToTheirTextsInTheirFonts) {
     // The e-mail and the URL labels in one column, each on its own line.
     EXPECT_LT(box.URLLabel1->geometry().bottom(), box.URLLabel2->geometry().top());
     EXPECT_LT(box.Label2->geometry().right(), box.URLLabel1->geometry().left());
+}
+
+// The name keeps its table's place and size, over the logo, whatever font
+// stands in for MS Sans Serif: the whole of it inside the label, centred.
+TEST_F(AboutBoxTest, ProductNameCentredOverTheLogoAtItsPlaceAndSize) {
+    QLabel& name = *box.ProductName;
+    EXPECT_EQ(name.parentWidget(), box.Panel1);
+    EXPECT_EQ(name.text(), QStringLiteral("Baldur's Gate Kestrune"));
+    EXPECT_EQ(name.geometry(), QRect(42, 3, 150, 16));
+    EXPECT_TRUE(DrawsWith(name.font(), QStringLiteral("MS Sans Serif")));
+    EXPECT_EQ(name.font().pixelSize(), 15);
+    EXPECT_TRUE(name.font().bold());
+    EXPECT_LE(name.fontMetrics().horizontalAdvance(name.text()), name.width());
+    EXPECT_EQ(name.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // Drawn, the text stands in the middle of the label, give or take the
+    // rounding of one pixel.
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage drawn = name.grab().toImage();
+    int left = drawn.width();
+    int right = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qGray(drawn.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "no text drawn";
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, name.width() - 1);
+    EXPECT_LE(std::abs(left - (name.width() - 1 - right)), 2) << left << " " << right;
+    box.close();
 }
 
 TEST_F(AboutBoxTest, LinksToTheMakerInTheirColours) {

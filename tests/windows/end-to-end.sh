@@ -35,11 +35,17 @@ fail() {
 step() { echo "end-to-end: $*"; }
 
 # --- A display of our own, with a window manager that draws title bars.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-read -r -t 10 display <&3 || fail "Xvfb did not start"
-pids+=("$(pgrep -n Xvfb)")
-export DISPLAY=:$display
-openbox >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+# openbox keeps its own files below HOME: a throw-away one.
+HOME=$work XDG_CONFIG_HOME=$work XDG_CACHE_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
 
 # --- A fresh prefix that reports Windows 10, as Qt 6 expects, and never
@@ -62,6 +68,9 @@ wine "$setup" /S </dev/null >/dev/null 2>&1
 wineserver -w
 [ -f "$program_folder/kestrune.exe" ] || fail "the setup installed no kestrune.exe"
 [ -f "$shortcut" ] || fail "the setup made no Start-menu shortcut"
+uninstall_entry='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrune'
+wine reg query "$uninstall_entry" </dev/null >/dev/null 2>&1 ||
+    fail "the setup did not enter the program in the list of installed programs"
 
 mkdir -p "$game_folder"
 cp "$game_file" "$ini"
@@ -118,12 +127,7 @@ field_text() {
     keys ctrl+a ctrl+c
     xclip -o -selection clipboard
 }
-# Back to the main window, as a player clicks on it when a dialog has gone
-# and the window manager gave the focus to nothing.
-back_to_main() {
-    xdotool windowactivate --sync "$main"
-    sleep 0.3
-}
+
 expect_field() { # what, expected
     local text
     text=$(field_text)
@@ -152,7 +156,6 @@ shot 2-file-dialog
 type_text "$windows_ini"
 keys Return
 wait_gone "$dialog"
-back_to_main
 keys shift+Tab # the path field
 expect_field "the path field after choosing the file" "$windows_ini"
 remembered=$(wine reg query 'HKCU\Software\Trimbelo\Quillon' /v BGpath </dev/null 2>/dev/null |
@@ -169,7 +172,6 @@ confirm=$(wait_window "^Confirm$")
 shot 4-confirm-box
 keys n
 wait_gone "$confirm"
-back_to_main
 click "$main" 200 42 # the path field
 keys ctrl+a
 type_text "$windows_ini"
@@ -184,7 +186,6 @@ chooser=$(wait_window "^Vyber adresář")
 shot 5-folder-chooser
 keys Tab space # Vyber ...
 wait_gone "$chooser"
-back_to_main
 click "$main" 81 254 # the pause check box
 shot 6-main-window-edited
 
@@ -197,6 +198,11 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 kill -0 "$program" 2>/dev/null && fail "the program did not end after the About box"
+
+# The program keeps nothing but the remembered path: no settings of Qt's own.
+if qt_settings=$(wine reg query 'HKCU\Software\QtProject' /s </dev/null 2>/dev/null); then
+    fail "the program left Qt's settings in the registry: $qt_settings"
+fi
 
 # --- The file: the seven values, and not one other byte, changed.
 step "checking Baldur.ini byte for byte"
@@ -214,6 +220,8 @@ wine "C:\\Program Files\\Baldur's Gate Kestrune\\Odinstalovat.exe" /S </dev/null
 wineserver -w
 [ ! -e "$program_folder" ] || fail "uninstalling left: $(find "$program_folder")"
 [ ! -e "$shortcut" ] || fail "uninstalling left the Start-menu shortcut"
+! wine reg query "$uninstall_entry" </dev/null >/dev/null 2>&1 ||
+    fail "uninstalling left the program in the list of installed programs"
 cmp "$expected" "$ini" || fail "uninstalling changed Baldur.ini"
 wine reg query 'HKCU\Software\Trimbelo\Quillon' /v BGpath </dev/null >/dev/null 2>&1 ||
     fail "uninstalling removed the remembered path"

@@ -24,12 +24,19 @@ QString Decoded(std::string_view systemText) {
     return QString::fromStdU16String(platform::DecodeSystemText(systemText));
 }
 
-// A node whose subfolders have not been read yet: it may have some, so it
-// offers to be opened, and shows the leaf picture until it is.
-QTreeWidgetItem* NewNode(const std::string& name, const QString& text) {
+// A node offers to be opened (its "+") only when its folder has subfolders,
+// also before they are read.
+void OfferToOpen(QTreeWidgetItem* node, bool hasSubfolders) {
+    node->setChildIndicatorPolicy(hasSubfolders ? QTreeWidgetItem::ShowIndicator
+                                                : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// A node whose subfolders have not been read yet: it shows the leaf picture
+// until they are.
+QTreeWidgetItem* NewNode(const std::string& name, const QString& text, bool hasSubfolders) {
     auto* node = new QTreeWidgetItem(QStringList{text});
     node->setData(0, kNameRole, QByteArray::fromStdString(name));
-    node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    OfferToOpen(node, hasSubfolders);
     ShowNodePicture(node);
     return node;
 }
@@ -97,7 +104,8 @@ void FolderTree::Show(platform::FolderPath::Change change) {
 void FolderTree::ShowDrive() {
     const QScopedValueRollback moving(moving_, true);
     clear();
-    addTopLevelItem(NewNode({}, Decoded(path_.RootText())));
+    addTopLevelItem(
+        NewNode({}, Decoded(path_.RootText()), platform::HasSubfolders(path_.RootText())));
 }
 
 // Opens the tree from the root along the current folder, as far as its
@@ -137,19 +145,27 @@ void FolderTree::OpenAfresh(QTreeWidgetItem* node) {
 
 // Brings a node's children in line with the folders now on disk: new ones are
 // added, vanished ones dropped, and those still there keep their own opened
-// subtrees.
+// subtrees; those without any offer to be opened as their folders now have
+// subfolders or not.
 void FolderTree::ReadSubfolders(QTreeWidgetItem* node) {
     const QScopedValueRollback moving(moving_, true);
+    const std::string path = NodePath(node);
+    const std::string folder = path.ends_with('\\') ? path : path + '\\';
     int row = 0;
-    for (const std::string& name : platform::ListSubfolders(NodePath(node))) {
+    for (const std::string& name : platform::ListSubfolders(path)) {
         while (row < node->childCount() &&
                platform::FolderNameBefore(NameOf(node->child(row)), name)) {
             delete node->child(row);
         }
-        if (row < node->childCount() && NameOf(node->child(row)) == name) {
+        QTreeWidgetItem* kept = node->child(row);
+        if (kept != nullptr && NameOf(kept) == name) {
             ++row;
+            if (kept->childCount() == 0) {
+                OfferToOpen(kept, platform::HasSubfolders(folder + name));
+            }
         } else {
-            node->insertChild(row++, NewNode(name, Decoded(name)));
+            node->insertChild(row++,
+                              NewNode(name, Decoded(name), platform::HasSubfolders(folder + name)));
         }
     }
     while (row < node->childCount()) {

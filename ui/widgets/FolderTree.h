@@ -11,7 +11,8 @@
 // tree starts in the process's working folder, and every folder that becomes
 // current is made the working folder too, so that relative paths elsewhere
 // are taken against the same base. The nodes are made when the tree is first
-// shown, and a node's subfolders are read when it is opened.
+// shown, and a node's subfolders are read when it is opened; it offers to be
+// opened only when its folder has any.
 class FolderTree : public QTreeWidget {
     Q_OBJECT
 
