@@ -21,10 +21,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=cs_CZ.UTF-8
 
 xvfb=""
+openbox=""
 cleanup() {
     wineserver -k 2>/dev/null || true
+    [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$WINEPREFIX" "$WINEPREFIX.display"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.display" "$WINEPREFIX.home"
 }
 trap cleanup EXIT
 
@@ -38,6 +40,14 @@ for _ in $(seq 100); do
 done
 export DISPLAY=:$(cat "$WINEPREFIX.display")
 unset WAYLAND_DISPLAY
+# A window manager, as every player has one: the windows get the frames and
+# title bars a player sees, and Wine does not wait in vain, two seconds for
+# every window hidden, for one to acknowledge it. openbox keeps its own files
+# below HOME: a throw-away one.
+mkdir "$WINEPREFIX.home"
+HOME=$WINEPREFIX.home XDG_CONFIG_HOME=$WINEPREFIX.home XDG_CACHE_HOME=$WINEPREFIX.home \
+    openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
 
 wineboot -i </dev/null
 # Qt 6 expects Windows 10; a fresh prefix reports 7. A crash must not wait for

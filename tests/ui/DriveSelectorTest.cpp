@@ -45,7 +45,9 @@ protected:
         return texts;
     }
 
-    int IndexOf(char letter) const { return selector_->findData(static_cast<int>(letter)); }
+    int IndexOf(char letter) const {
+        return selector_->findData(static_cast<int>(letter));
+    }
 
     void ClickEntry(int index) const {
         QAbstractItemView* list = selector_->view();

@@ -119,8 +119,8 @@ TEST_F(FolderTreeTest, ListsVisibleFoldersOnlyInNameOrderIgnoringCase) {
 #ifdef _WIN32
 const std::u16string kUnnameable[] = {u"Мой", u"日本"};
 #else
-const std::u16string kUnnameable[] = {u"end.", u"end ", u"a:b", u"why?", u"back\\slash",
-                                      u"star*", u"pipe|"};
+const std::u16string kUnnameable[] = {u"end.",        u"end ",  u"a:b",  u"why?",
+                                      u"back\\slash", u"star*", u"pipe|"};
 #endif
 
 TEST_F(FolderTreeTest, LeavesOutFoldersNoWindowsPathCanName) {
@@ -176,9 +176,9 @@ bool OffersToOpen(const QTreeWidgetItem* node) {
 }
 
 TEST_F(FolderTreeTest, OnlyAFolderWithSubfoldersOffersToBeOpened) {
-    prefix_.MakeFolder("disk/Deep/Sub");
-    prefix_.MakeFolder("disk/Hidden/.inner");
-    prefix_.MakeFile("disk/Files/readme.txt");
+    drives_.MakeFolder("disk/Deep/Sub");
+    drives_.MakeHiddenFolder("disk/Hidden/.inner");
+    drives_.MakeFile("disk/Files/readme.txt");
     tree_->collapseItem(root_);
     tree_->expandItem(root_);
     const std::pair<const char*, bool> folders[] = {
@@ -194,7 +194,7 @@ TEST_F(FolderTreeTest, OnlyAFolderWithSubfoldersOffersToBeOpened) {
 
     // A folder that gains a subfolder offers to be opened once its parent is
     // read again.
-    prefix_.MakeFolder("disk/Empty/New");
+    drives_.MakeFolder("disk/Empty/New");
     tree_->collapseItem(root_);
     tree_->expandItem(root_);
     EXPECT_TRUE(OffersToOpen(Node("Empty")));

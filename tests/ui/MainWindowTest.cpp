@@ -339,9 +339,8 @@ TEST_F(MainWindowTest, ChooserOpensOnAnExistingFolderOrWhereItWasLeft) {
     choose = OnDriveC(QStringLiteral("C:\\Games"));
     Click(Form().Button7);
     EXPECT_EQ(openedOn, QStringList({"E:\\CD4", "E:\\CD4", "E:\\CD2"}));
-    EXPECT_EQ(CdTexts(),
-              QStringList({"E:\\CD1", "E:\\CD2", Form().CD3->text(), "E:\\CD4",
-                           OnDriveC(QStringLiteral("C:\\Games"))}));
+    EXPECT_EQ(CdTexts(), QStringList({"E:\\CD1", "E:\\CD2", Form().CD3->text(), "E:\\CD4",
+                                      OnDriveC(QStringLiteral("C:\\Games"))}));
     EXPECT_EQ(static_cast<int>(shown_.size()), 3);
 
     Click(Form().Button2);

@@ -72,8 +72,7 @@ public:
             throw Failure("no mount manager for", letter);
         }
         const std::string unixFolder = UnixPath(folder);
-        if (unixFolder.empty() ||
-            !Define(present ? DRIVE_FIXED : DRIVE_REMOVABLE, unixFolder)) {
+        if (unixFolder.empty() || !Define(present ? DRIVE_FIXED : DRIVE_REMOVABLE, unixFolder)) {
             CloseHandle(manager_);
             throw Failure("cannot define", letter);
         }
@@ -150,8 +149,8 @@ void DriveLinks::Add(char letter, const std::filesystem::path& folder) {
     std::filesystem::path target = folder;
     const std::wstring windowsFolder = target.make_preferred().wstring();
     if (UnderWine()) {
-        state_->drives.push_back(std::make_unique<WineDrive>(
-            letter, windowsFolder, std::filesystem::exists(folder)));
+        state_->drives.push_back(
+            std::make_unique<WineDrive>(letter, windowsFolder, std::filesystem::exists(folder)));
     } else {
         state_->drives.push_back(std::make_unique<DosDevice>(letter, windowsFolder));
     }

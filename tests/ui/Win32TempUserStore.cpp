@@ -59,8 +59,8 @@ std::optional<Value> ReadValue(const std::wstring& keyPath, const std::wstring& 
     LONG result = RegQueryValueExW(key, name.c_str(), nullptr, &value.type, nullptr, &size);
     if (result == ERROR_SUCCESS) {
         value.data.resize(size);
-        result = RegQueryValueExW(key, name.c_str(), nullptr, &value.type, value.data.data(),
-                                  &size);
+        result =
+            RegQueryValueExW(key, name.c_str(), nullptr, &value.type, value.data.data(), &size);
         value.data.resize(size);
     }
     RegCloseKey(key);
