@@ -21,10 +21,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=cs_CZ.UTF-8
 
 xvfb=""
+openbox=""
 cleanup() {
     wineserver -k 2>/dev/null || true
+    [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$WINEPREFIX" "$WINEPREFIX.display"
+    rm -rf "$WINEPREFIX" "$WINEPREFIX.display" "$WINEPREFIX.home"
 }
 trap cleanup EXIT
 
@@ -38,6 +40,14 @@ for _ in $(seq 100); do
 done
 export DISPLAY=:$(cat "$WINEPREFIX.display")
 unset WAYLAND_DISPLAY
+# A window manager, as every player has one: the windows get the frames and
+# title bars a player sees, and Wine does not wait in vain, two seconds for
+# every window hidden, for one to acknowledge it. openbox keeps its own files
+# below HOME: a throw-away one.
+mkdir "$WINEPREFIX.home"
+HOME=$WINEPREFIX.home XDG_CONFIG_HOME=$WINEPREFIX.home XDG_CACHE_HOME=$WINEPREFIX.home \
+    openbox --sm-disable >/dev/null 2>&1 &
+openbox=$!
 
 wineboot -i </dev/null
 # Qt 6 expects Windows 10; a fresh prefix reports 7. A crash must not wait for
@@ -49,15 +59,16 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 # with a label, a CD drive without a medium (its folder is missing), a
 # network drive, a RAM disk, and a letter of no known kind (a plain file).
 # Wine takes the kinds from the registry when its mount manager starts, so
-# the server is restarted afterwards.
+# the server is restarted afterwards. The window tests make drives d:, e:, f:
+# and k: of their own while they run: those letters stay free.
 drives="$WINEPREFIX/test-drives"
 mkdir -p "$drives/floppy" "$drives/cd" "$drives/network" "$drives/ram"
 printf 'KesTrune CD' >"$drives/cd/.windows-label"
 : >"$drives/plain-file"
 ln -s "$drives/plain-file" "$WINEPREFIX/dosdevices/u:"
 ln -s "$drives/floppy" "$WINEPREFIX/dosdevices/a:"
-ln -s "$drives/cd" "$WINEPREFIX/dosdevices/d:"
-ln -s "$drives/no-medium" "$WINEPREFIX/dosdevices/e:"
+ln -s "$drives/cd" "$WINEPREFIX/dosdevices/m:"
+ln -s "$drives/no-medium" "$WINEPREFIX/dosdevices/o:"
 ln -s "$drives/network" "$WINEPREFIX/dosdevices/n:"
 ln -s "$drives/ram" "$WINEPREFIX/dosdevices/r:"
 cat >"$drives/kinds.reg" <<'REG'
@@ -65,8 +76,8 @@ REGEDIT4
 
 [HKEY_LOCAL_MACHINE\Software\Wine\Drives]
 "a:"="floppy"
-"d:"="cdrom"
-"e:"="cdrom"
+"m:"="cdrom"
+"o:"="cdrom"
 "n:"="network"
 "r:"="ramdisk"
 REG

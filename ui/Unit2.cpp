@@ -25,8 +25,11 @@ bool DiskInDrive(char letter) {
 }
 
 // A title bar without any buttons: the chooser is left only through its button.
+// A fixed frame: on Windows a dialog's frame is otherwise one that resizes.
 Tadresar::Tadresar(Modals& modals, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), modals_(modals) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      modals_(modals) {
     setWindowTitle(QStringLiteral("Vyber adresář ..."));
     setWindowIcon(look::NoIcon());
     setPalette(look::WindowsPalette());

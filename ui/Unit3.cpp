@@ -93,10 +93,10 @@ QStringList ThanksLines() {
 }  // namespace
 
 // A title bar with its close button (and so the system menu, which Qt adds
-// for it), no minimise or maximise button.
+// for it), no minimise or maximise button, and a frame that does not resize.
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("O programu"));
     setPalette(look::WindowsPalette());
     setFont(look::DefaultFont());

@@ -121,7 +121,7 @@ TEST_F(Win32DrivesTest, DrivesAreListedInLetterOrderInLowerCase) {
 }
 
 // tools/test-windows.sh gives its Wine prefix one drive of each kind:
-//   a: floppy, d: CD labelled "KesTrune CD", e: CD without a medium (its
+//   a: floppy, m: CD labelled "KesTrune CD", o: CD without a medium (its
 //   folder is missing), n: network drive, r: RAM disk, u: a plain file, which
 //   is no drive of any kind.
 TEST_F(Win32DrivesTest, EachKindOfDriveIsListedWithWhatTheSelectorShows) {
@@ -142,8 +142,8 @@ TEST_F(Win32DrivesTest, EachKindOfDriveIsListedWithWhatTheSelectorShows) {
         DriveKind kind;
         const char* label;
     } expected[] = {
-        {'a', DriveKind::Removable, ""}, {'d', DriveKind::Cd, "[kestrune cd]"},
-        {'e', DriveKind::Cd, "[]"},      {'n', DriveKind::Network, "[]"},
+        {'a', DriveKind::Removable, ""}, {'m', DriveKind::Cd, "[kestrune cd]"},
+        {'o', DriveKind::Cd, "[]"},      {'n', DriveKind::Network, "[]"},
         {'r', DriveKind::RamDisk, "[]"},
     };
     for (const auto& row : expected) {
@@ -157,8 +157,8 @@ TEST_F(Win32DrivesTest, EachKindOfDriveIsListedWithWhatTheSelectorShows) {
               0);
     // One round of events for each drive listed.
     EXPECT_EQ(modesSeenByEvents.size(), drives.size());
-    EXPECT_TRUE(DiskInDrive('d', processEvents));
-    EXPECT_FALSE(DiskInDrive('e', processEvents));
+    EXPECT_TRUE(DiskInDrive('m', processEvents));
+    EXPECT_FALSE(DiskInDrive('o', processEvents));
     EXPECT_EQ(GetErrorMode(), kModeBefore);
 }
 

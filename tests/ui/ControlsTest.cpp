@@ -213,14 +213,17 @@ TEST_F(HyperlinkLabelTest, WithoutAnAddressOpensItsText) {
     EXPECT_EQ(opened, QStringList({"kvitek@trimbelo.example.com"}));
 }
 
-// On the offscreen platform a pointer move without buttons really enters and
-// leaves widgets, as a desktop's would.
+// A pointer move without buttons moves the desktop's own pointer, which
+// enters and leaves widgets as the system reports it: at once on the
+// offscreen platform, on Windows when the system's mouse message arrives.
 TEST_F(HyperlinkLabelTest, PointerMovesOfTheDesktopChangeTheColour) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseMove(label);
-    EXPECT_EQ(label->TextColor(), kRed);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return label->TextColor() == kRed; }))
+        << "still " << label->TextColor().name().toStdString();
     QTest::mouseMove(&window, QPoint(250, 150));
-    EXPECT_EQ(label->TextColor(), kBlue);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return label->TextColor() == kBlue; }))
+        << "still " << label->TextColor().name().toStdString();
 }
 
 // ---------------------------------------------------------------- glyph button

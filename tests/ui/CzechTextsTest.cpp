@@ -15,7 +15,7 @@
 
 #include "tests/ui/FakeModals.h"
 #include "tests/ui/QtFileDialog.h"
-#include "tests/ui/TempPrefix.h"
+#include "tests/ui/TempDrives.h"
 #include "tests/ui/WhenShown.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBoxes.h"
@@ -38,9 +38,9 @@ struct DialogText {
 
 TEST_F(CzechTextsTest, TheFileDialogSpeaksCzech) {
     SKIP_WITHOUT_QT_FILE_DIALOG();
-    TempPrefix prefix;
-    prefix.MakeFolder("drive_c");
-    prefix.AddDrive('c', prefix.Host("drive_c"));
+    TempDrives drives;
+    drives.MakeFolder("drive_c");
+    drives.AddDrive('c', drives.Host("drive_c"));
     FakeModals modals;
     QString title;
     QStringList buttons;

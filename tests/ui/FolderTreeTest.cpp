@@ -4,10 +4,13 @@
 #include <QTest>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/FolderPath.h"
 #include "platform/Paths.h"
-#include "tests/ui/TempPrefix.h"
+#include "tests/ui/TempDrives.h"
 #include "ui/Pictures.h"
 
 namespace {
@@ -40,15 +43,16 @@ class FolderTreeTest : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* folder : {"disk/CD1/Data", "disk/beta", "disk/Alpha", "disk/ZETA",
-                                   "disk/Empty", "disk/.hidden", "other/MixedCase"}) {
-            prefix_.MakeFolder(folder);
+                                   "disk/Empty", "other/MixedCase"}) {
+            drives_.MakeFolder(folder);
         }
-        prefix_.MakeFile("disk/file.txt");
-        prefix_.MakeFile("disk/CD1/setup.exe");
-        prefix_.AddDrive('e', prefix_.Host("disk"));
-        prefix_.AddDrive('d', prefix_.Host("other"));
-        prefix_.AddDrive('f', prefix_.Host("missing"));
-        prefix_.EnterFolder("disk/CD1");
+        drives_.MakeHiddenFolder("disk/.hidden");
+        drives_.MakeFile("disk/file.txt");
+        drives_.MakeFile("disk/CD1/setup.exe");
+        drives_.AddDrive('e', drives_.Host("disk"));
+        drives_.AddDrive('d', drives_.Host("other"));
+        drives_.AddDrive('f', drives_.Host("missing"));
+        drives_.EnterFolder('e', "CD1");
         tree_ = std::make_unique<FolderTree>();
         tree_->resize(237, 253);
         tree_->show();
@@ -69,7 +73,7 @@ protected:
                            tree_->visualItemRect(node).topLeft() + QPoint(20, 6));
     }
 
-    TempPrefix prefix_;
+    TempDrives drives_;
     std::unique_ptr<FolderTree> tree_;
     QTreeWidgetItem* root_ = nullptr;
 };
@@ -108,10 +112,22 @@ TEST_F(FolderTreeTest, ListsVisibleFoldersOnlyInNameOrderIgnoringCase) {
     EXPECT_EQ(ChildTexts(root_), (QStringList{"Alpha", "beta", "CD1", "Empty", "ZETA"}));
 }
 
+// Folders of names that no Windows path can hold, beside two that it can. On
+// Linux they are host names that Windows forbids or changes; on Windows, where
+// such names cannot be made, they are names the ANSI code page cannot spell,
+// which the system lists with "?" in their place.
+#ifdef _WIN32
+const std::u16string kUnnameable[] = {u"Мой", u"日本"};
+#else
+const std::u16string kUnnameable[] = {u"end.",        u"end ",  u"a:b",  u"why?",
+                                      u"back\\slash", u"star*", u"pipe|"};
+#endif
+
 TEST_F(FolderTreeTest, LeavesOutFoldersNoWindowsPathCanName) {
-    for (const char* name :
-         {"end.", "end ", "a:b", "why?", "back\\slash", "star*", "pipe|", "Mid. dle", "Ok"}) {
-        prefix_.MakeFolder(std::string("disk/Alpha/") + name);
+    std::vector<std::u16string> names(std::begin(kUnnameable), std::end(kUnnameable));
+    names.insert(names.end(), {u"Mid. dle", u"Ok"});
+    for (const std::u16string& name : names) {
+        std::filesystem::create_directory(drives_.Host("disk/Alpha") / name);
     }
     tree_->expandItem(Node("Alpha"));
     EXPECT_EQ(ChildTexts(Node("Alpha")), (QStringList{"Mid. dle", "Ok"}));
@@ -119,7 +135,7 @@ TEST_F(FolderTreeTest, LeavesOutFoldersNoWindowsPathCanName) {
 
 TEST_F(FolderTreeTest, ReadsSubfoldersWhenANodeIsOpened) {
     QTreeWidgetItem* alpha = Node("Alpha");
-    prefix_.MakeFolder("disk/Alpha/New");
+    drives_.MakeFolder("disk/Alpha/New");
     EXPECT_EQ(alpha->childCount(), 0);
     EXPECT_TRUE(Shows(alpha, Pictures::Leaf()));
 
@@ -129,8 +145,8 @@ TEST_F(FolderTreeTest, ReadsSubfoldersWhenANodeIsOpened) {
     EXPECT_TRUE(Shows(alpha->child(0), Pictures::Leaf()));
 
     // What changes on disk while the node is open shows when it is next opened.
-    prefix_.MakeFolder("disk/Alpha/Later");
-    std::filesystem::remove(prefix_.Host("disk/Alpha/New"));
+    drives_.MakeFolder("disk/Alpha/Later");
+    std::filesystem::remove(drives_.Host("disk/Alpha/New"));
     EXPECT_EQ(ChildTexts(alpha), QStringList{"New"});
     tree_->collapseItem(alpha);
     EXPECT_TRUE(Shows(alpha, Pictures::FolderClosed()));
@@ -141,8 +157,8 @@ TEST_F(FolderTreeTest, ReadsSubfoldersWhenANodeIsOpened) {
 TEST_F(FolderTreeTest, ReopeningKeepsWhatIsOpenedBelow) {
     QTreeWidgetItem* cd1 = Node("CD1");
     QTreeWidgetItem* data = Child(cd1, "Data");
-    prefix_.MakeFolder("disk/CD1/Data/Deep");
-    prefix_.MakeFolder("disk/CD1/Audio");
+    drives_.MakeFolder("disk/CD1/Data/Deep");
+    drives_.MakeFolder("disk/CD1/Audio");
     tree_->expandItem(data);
     tree_->collapseItem(cd1);
     tree_->expandItem(cd1);
@@ -160,9 +176,9 @@ bool OffersToOpen(const QTreeWidgetItem* node) {
 }
 
 TEST_F(FolderTreeTest, OnlyAFolderWithSubfoldersOffersToBeOpened) {
-    prefix_.MakeFolder("disk/Deep/Sub");
-    prefix_.MakeFolder("disk/Hidden/.inner");
-    prefix_.MakeFile("disk/Files/readme.txt");
+    drives_.MakeFolder("disk/Deep/Sub");
+    drives_.MakeHiddenFolder("disk/Hidden/.inner");
+    drives_.MakeFile("disk/Files/readme.txt");
     tree_->collapseItem(root_);
     tree_->expandItem(root_);
     const std::pair<const char*, bool> folders[] = {
@@ -178,7 +194,7 @@ TEST_F(FolderTreeTest, OnlyAFolderWithSubfoldersOffersToBeOpened) {
 
     // A folder that gains a subfolder offers to be opened once its parent is
     // read again.
-    prefix_.MakeFolder("disk/Empty/New");
+    drives_.MakeFolder("disk/Empty/New");
     tree_->collapseItem(root_);
     tree_->expandItem(root_);
     EXPECT_TRUE(OffersToOpen(Node("Empty")));
@@ -195,7 +211,7 @@ TEST_F(FolderTreeTest, AFolderWithoutSubfoldersStaysALeaf) {
     EXPECT_FALSE(OffersToOpen(empty));
 
     // A double click looks again.
-    prefix_.MakeFolder("disk/Empty/Sub");
+    drives_.MakeFolder("disk/Empty/Sub");
     DoubleClick(empty);
     EXPECT_EQ(ChildTexts(empty), QStringList{"Sub"});
     EXPECT_TRUE(Shows(empty, Pictures::FolderOpen()));
@@ -243,7 +259,7 @@ TEST_F(FolderTreeTest, DriveFromTheSelectorKeepsItsCaseAndNamesTheirs) {
     root_ = tree_->topLevelItem(0);
     EXPECT_EQ(root_->text(0), "d:\\");
     EXPECT_EQ(tree_->currentItem(), root_);
-    EXPECT_EQ(std::filesystem::current_path(), prefix_.Host("other"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "D:\\"));
 
     tree_->setFocus();
     QTest::keyClick(tree_.get(), Qt::Key_Down);
@@ -261,10 +277,10 @@ TEST_F(FolderTreeTest, FolderSetByTheProgramIsOpenedAndSelected) {
     EXPECT_EQ(tree_->currentItem(), data);
     EXPECT_TRUE(data->isSelected());
     EXPECT_TRUE(data->isExpanded());
-    EXPECT_EQ(std::filesystem::current_path(), prefix_.Host("disk/CD1/Data"));
+    EXPECT_TRUE(platform::SamePathIgnoringCase(platform::CurrentFolder(), "E:\\CD1\\Data"));
 
     // A folder made since the node was opened is found as well.
-    prefix_.MakeFolder("disk/CD1/Data/Fresh");
+    drives_.MakeFolder("disk/CD1/Data/Fresh");
     tree_->SetCurrentFolder("E:\\CD1\\Data\\Fresh");
     EXPECT_EQ(tree_->currentItem(), Child(data, "Fresh"));
     // As far as the folders exist.

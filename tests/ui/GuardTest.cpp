@@ -6,20 +6,29 @@
 #include <QSpinBox>
 #include <QTest>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "platform/Error.h"
+#include "platform/TextCodec.h"
 #include "tests/ui/FakeModals.h"
 
 namespace {
 
 using Kind = FakeModals::Kind;
 
+// Messages of errors are system text, as the system's own are: the ANSI code
+// page's bytes on Windows, UTF-8 elsewhere.
+std::string SystemText(std::u16string_view text) {
+    return platform::EncodeSystemText(text).value();
+}
+
 TEST(Guard, AnErrorEndsTheHandlerAndReachesTheStandardErrorBox) {
     FakeModals modals;
     QStringList steps;
     Guarded(modals, [&] {
         steps << "before";
-        throw Error("Unable to write to C:\\Hry\\Baldurova brána\\Baldur.ini");
+        throw Error(SystemText(u"Unable to write to C:\\Hry\\Baldurova brána\\Baldur.ini"));
         steps << "after";
     });
     EXPECT_EQ(steps, QStringList({"before"}));
@@ -31,7 +40,7 @@ TEST(Guard, AnErrorEndsTheHandlerAndReachesTheStandardErrorBox) {
 
 TEST(Guard, EveryKindOfExceptionIsCaught) {
     FakeModals modals;
-    Guarded(modals, [] { throw ConversionError("Neplatná jednotka"); });
+    Guarded(modals, [] { throw ConversionError(SystemText(u"Neplatná jednotka")); });
     Guarded(modals, [] { throw std::out_of_range("index out of range"); });
     Guarded(modals, [] { throw 42; });
     EXPECT_EQ(modals.Texts(Kind::ApplicationError),

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "settings/GameSettings.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/Unit1.h"
@@ -205,7 +206,7 @@ TEST_F(HostileInputTest, JunkAloneShowsTheDefaultsAndKeepsEveryByte) {
 // ---------------------------------------------------------------- files that are not there
 
 TEST_F(HostileInputTest, FolderNamedBaldurIniLoadsTheDefaultsAndIsNeverWritten) {
-    const std::filesystem::path ini = world_.OnDriveC("Games/BG/Baldur.ini");
+    const std::filesystem::path ini = world_.HostOnDriveC("Games/BG/Baldur.ini");
     std::filesystem::create_directories(ini);
     MainWindowWorld::Remember(MainWindowWorld::kIniPath);
     Show();
@@ -226,14 +227,14 @@ class VanishedFileTest : public HostileInputTest, public testing::WithParamInter
 TEST_P(VanishedFileTest, SaveAsksAndCreatesNothing) {
     const bool quit = GetParam();
     Start(SmallIni("4500"));
-    std::filesystem::remove(world_.OnDriveC("Games/BG/Baldur.ini"));
+    std::filesystem::remove(world_.HostOnDriveC("Games/BG/Baldur.ini"));
     modals_.confirmAnswer = quit;
     Click(Form().Button2);
     EXPECT_EQ(modals_.Texts(Kind::Error), QStringList({kWrongPathCannotWrite}));
     EXPECT_EQ(modals_.Texts(Kind::Confirm), QStringList({kQuitAnyway}));
     EXPECT_EQ(Form().isVisible(), !quit);
     // Not the file, nor any temporary file beside it.
-    EXPECT_TRUE(std::filesystem::is_empty(world_.OnDriveC("Games/BG")));
+    EXPECT_TRUE(std::filesystem::is_empty(world_.HostOnDriveC("Games/BG")));
     if (!quit) {
         ExpectTakesInput();
     }
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, VanishedFileTest, testing::Bool(),
 // A path of about 6000 characters on drive C:, with Czech letters, naming no
 // file (no system takes a path that long).
 QString LongPath() {
-    QString path = "C:\\Games";
+    QString path = OnDriveC(QStringLiteral("C:\\Games"));
     while (path.size() < 6000) {
         path += QString::fromUtf8("\\Složka číslo ") + QString::number(path.size());
     }
@@ -281,7 +282,8 @@ TEST_F(HostileInputTest, LongChosenPathIsRememberedByteForByteAndRefusedAtSave) 
     modals_.openFileAnswer = LongPath();
     Click(Form().Button1);
     EXPECT_EQ(Form().Edit1->text(), LongPath());
-    EXPECT_EQ(MainWindowWorld::Remembered(), LongPath().toStdString());
+    EXPECT_EQ(MainWindowWorld::Remembered(),
+              platform::EncodeSystemText(LongPath().toStdU16String()));
     // The missing file loads as the defaults, silently.
     EXPECT_TRUE(modals_.Texts(Kind::Error).isEmpty());
     EXPECT_EQ(Form().ST1->text(), "4000");

@@ -37,8 +37,7 @@ using Kind = FakeModals::Kind;
 const QString kWrongPath = "Špatná cesta k INI souboru";
 const QString kWrongPathCannotWrite = "Špatná cesta k INI souboru\r\nNelze zapsat nastavení";
 const QString kQuitAnyway = "Opravdu chcete ukončit konfigurátor ?";
-const QString kIniPath =
-    QString::fromUtf8(MainWindowWorld::kIniPath.data(), MainWindowWorld::kIniPath.size());
+const QString kIniPath = QString::fromStdString(MainWindowWorld::kIniPath);
 
 class MainWindowTest : public MainWindowFixture {
 protected:
@@ -135,9 +134,9 @@ TEST_F(MainWindowTest, ValueEqualToThePositionHeldChangesNothing) {
 }
 
 TEST_F(MainWindowTest, MissingRememberedFileShowsTheDefaultsWithoutAWord) {
-    MainWindowWorld::Remember("C:\\Games\\BG\\Chybi.ini");
+    MainWindowWorld::Remember(OnDriveC("C:\\Games\\BG\\Chybi.ini"));
     Show();
-    EXPECT_EQ(Form().Edit1->text(), "C:\\Games\\BG\\Chybi.ini");
+    EXPECT_EQ(Form().Edit1->text(), OnDriveC(QStringLiteral("C:\\Games\\BG\\Chybi.ini")));
     EXPECT_EQ(Form().ST1->text(), "4000");
     EXPECT_EQ(CdTexts(),
               QStringList({"E:\\CD1\\", "E:\\CD2\\", "E:\\CD3\\", "E:\\CD4\\", "E:\\CD5\\"}));
@@ -337,18 +336,18 @@ TEST_F(MainWindowTest, ChooserOpensOnAnExistingFolderOrWhereItWasLeft) {
     choose = "E:\\CD2";
     Click(Form().Button4);
     // The chooser was left on E:\CD2; CD5 is empty, so it opens there again.
-    choose = "C:\\Games";
+    choose = OnDriveC(QStringLiteral("C:\\Games"));
     Click(Form().Button7);
     EXPECT_EQ(openedOn, QStringList({"E:\\CD4", "E:\\CD4", "E:\\CD2"}));
-    EXPECT_EQ(CdTexts(),
-              QStringList({"E:\\CD1", "E:\\CD2", Form().CD3->text(), "E:\\CD4", "C:\\Games"}));
+    EXPECT_EQ(CdTexts(), QStringList({"E:\\CD1", "E:\\CD2", Form().CD3->text(), "E:\\CD4",
+                                      OnDriveC(QStringLiteral("C:\\Games"))}));
     EXPECT_EQ(static_cast<int>(shown_.size()), 3);
 
     Click(Form().Button2);
     const std::string expected =
         Replaced(Replaced(SmallIni("4000", "E:\\CD1\\"),
                           "CD2:=C:\\Hry\\Baldurova br\xE1na\\\xC8\xE1st 2\\", "CD2:=E:\\CD2\\"),
-                 "CD5:=", "CD5:=C:\\Games\\");
+                 "CD5:=", "CD5:=" + OnDriveC("C:\\Games\\"));
     EXPECT_EQ(world_.ReadIni(), expected);
 }
 
@@ -369,10 +368,11 @@ TEST_F(MainWindowTest, EachChooseButtonServesTheFieldBesideIt) {
 
 TEST_F(MainWindowTest, TypedPathIsSavedIntoButNotRemembered) {
     Start(SmallIni("4500"));
-    world_.WriteFile(world_.OnDriveC("Other/Baldur.ini"), SmallIni("8000"));
-    Type(Form().Edit1, "C:\\Other\\Baldur.ini");
+    world_.WriteFile(world_.HostOnDriveC("Other/Baldur.ini"), SmallIni("8000"));
+    Type(Form().Edit1, OnDriveC(QStringLiteral("C:\\Other\\Baldur.ini")));
     Click(Form().Button2);
-    EXPECT_EQ(world_.ReadFile(world_.OnDriveC("Other/Baldur.ini")), SmallIni("4000", "E:\\CD1\\"));
+    EXPECT_EQ(world_.ReadFile(world_.HostOnDriveC("Other/Baldur.ini")),
+              SmallIni("4000", "E:\\CD1\\"));
     EXPECT_EQ(world_.ReadIni(), SmallIni("4500"));
     EXPECT_EQ(MainWindowWorld::Remembered(), MainWindowWorld::kIniPath);
 
@@ -400,7 +400,8 @@ TEST_P(BadPathTest, NothingIsWrittenAndTheUserDecidesWhetherToQuit) {
     const BadPathCase& c = GetParam();
     Start(SmallIni("4500"));
     Form().SB1->setValue(90000);
-    Form().Edit1->setText(c.path);
+    const QString path = OnDriveC(c.path);
+    Form().Edit1->setText(path);
     modals_.confirmAnswer = c.quit;
     Click(Form().Button2);
     EXPECT_EQ(modals_.Texts(Kind::Error), QStringList({kWrongPathCannotWrite}));
@@ -411,7 +412,7 @@ TEST_P(BadPathTest, NothingIsWrittenAndTheUserDecidesWhetherToQuit) {
     // Only the backslashes of the CD fields changed.
     EXPECT_EQ(Form().CD1->text(), "E:\\CD1\\");
     EXPECT_EQ(Form().ST1->text(), "90000");
-    EXPECT_EQ(Form().Edit1->text(), c.path);
+    EXPECT_EQ(Form().Edit1->text(), path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, ReadOnlyFileShowsTheErrorAndKeepsTheWindowOpen) {
     Start(SmallIni("4500"));
-    std::filesystem::permissions(world_.OnDriveC("Games/BG/Baldur.ini"),
+    std::filesystem::permissions(world_.HostOnDriveC("Games/BG/Baldur.ini"),
                                  std::filesystem::perms::owner_read |
                                      std::filesystem::perms::group_read |
                                      std::filesystem::perms::others_read);
@@ -454,7 +455,8 @@ TEST_F(MainWindowTest, CdPathTheGameCannotHoldIsNamedAndNothingIsWritten) {
 
 TEST_F(MainWindowTest, BrowsingLoadsAndRemembersTheChosenFile) {
     Start(SmallIni("4500"));
-    world_.WriteFile(world_.OnDriveC("Other/Baldur.ini"), SmallIni("50000"));
+    world_.WriteFile(world_.HostOnDriveC("Other/Baldur.ini"), SmallIni("50000"));
+    const QString other = OnDriveC(QStringLiteral("C:\\Other\\Baldur.ini"));
 
     // Cancelled: nothing changes and nothing is remembered.
     Click(Form().Button1);
@@ -464,10 +466,10 @@ TEST_F(MainWindowTest, BrowsingLoadsAndRemembersTheChosenFile) {
     EXPECT_EQ(modals_.openFileRequests[0].fileName, "");
     EXPECT_EQ(Form().ST1->text(), "4000");
 
-    modals_.openFileAnswer = "C:\\Other\\Baldur.ini";
+    modals_.openFileAnswer = other;
     Click(Form().Button1);
-    EXPECT_EQ(Form().Edit1->text(), "C:\\Other\\Baldur.ini");
-    EXPECT_EQ(MainWindowWorld::Remembered(), "C:\\Other\\Baldur.ini");
+    EXPECT_EQ(Form().Edit1->text(), other);
+    EXPECT_EQ(MainWindowWorld::Remembered(), other.toStdString());
     EXPECT_EQ(Form().ST1->text(), "50000");
     EXPECT_EQ(Form().ST2->text(), "P 233");
 
@@ -477,30 +479,30 @@ TEST_F(MainWindowTest, BrowsingLoadsAndRemembersTheChosenFile) {
     Click(Form().Button1);
     ASSERT_EQ(modals_.openFileRequests.size(), 3u);
     EXPECT_EQ(modals_.openFileRequests[2].initialFolder, "D:\\Jinam\\Baldur.ini");
-    EXPECT_EQ(modals_.openFileRequests[2].fileName, "C:\\Other\\Baldur.ini");
-    EXPECT_EQ(MainWindowWorld::Remembered(), "C:\\Other\\Baldur.ini");
+    EXPECT_EQ(modals_.openFileRequests[2].fileName, other);
+    EXPECT_EQ(MainWindowWorld::Remembered(), other.toStdString());
     EXPECT_TRUE(modals_.Texts(Kind::Error).isEmpty());
 }
 
 TEST_F(MainWindowTest, FailingToRememberTheChosenFileLoadsNothing) {
     Start(SmallIni("4500"));
-    world_.WriteFile(world_.OnDriveC("Other/Baldur.ini"), SmallIni("50000"));
-    // The user store can no longer make its keys.
-    std::filesystem::remove_all(world_.store.Root() / "kestrune");
-    MainWindowWorld::WriteFile(world_.store.Root() / "kestrune", "not a folder");
+    world_.WriteFile(world_.HostOnDriveC("Other/Baldur.ini"), SmallIni("50000"));
+    const QString other = OnDriveC(QStringLiteral("C:\\Other\\Baldur.ini"));
+    world_.store.RefuseNewKeys();
 
-    modals_.openFileAnswer = "C:\\Other\\Baldur.ini";
+    modals_.openFileAnswer = other;
     Click(Form().Button1);
     EXPECT_EQ(modals_.Texts(Kind::ApplicationError).size(), 1);
     EXPECT_TRUE(modals_.Texts(Kind::ApplicationError).value(0).startsWith("Failed to create key"));
-    EXPECT_EQ(Form().Edit1->text(), "C:\\Other\\Baldur.ini");
+    EXPECT_EQ(Form().Edit1->text(), other);
     EXPECT_EQ(Form().ST1->text(), "4000");
     EXPECT_EQ(Form().CD1->text(), "E:\\CD1");
 }
 
 TEST_F(MainWindowTest, ChosenFileTheSystemCannotSpellIsNeitherRememberedNorLoaded) {
     Start(SmallIni("4500"));
-    const QString unspellable = QStringLiteral("C:\\Other\\") + QChar(0xDC00) + "\\Baldur.ini";
+    const QString unspellable =
+        OnDriveC(QStringLiteral("C:\\Other\\") + QChar(0xDC00) + "\\Baldur.ini");
     modals_.openFileAnswer = unspellable;
     Click(Form().Button1);
     EXPECT_EQ(modals_.Texts(Kind::Error),

@@ -1,46 +1,22 @@
 #include "tests/ui/MainWindowWorld.h"
 
-#include <QtGlobal>
 #include <fstream>
 #include <sstream>
 
 #include "settings/Registry.h"
 
-TempUserStore::TempUserStore() {
-    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        saved_ = qgetenv("XDG_CONFIG_HOME");
-    }
-    qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
-}
-
-TempUserStore::~TempUserStore() {
-    if (saved_) {
-        qputenv("XDG_CONFIG_HOME", *saved_);
-    } else {
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-}
-
-std::filesystem::path TempUserStore::Root() const {
-    return dir_.path().toStdString();
-}
-
 MainWindowWorld::MainWindowWorld() {
-    prefix.MakeFolder("drive_c/Games/BG");
+    drives.MakeFolder("drive_c/Games/BG");
     for (const char* folder : {"cds/CD1", "cds/CD2", "cds/CD3", "cds/CD4", "cds/CD5"}) {
-        prefix.MakeFolder(folder);
+        drives.MakeFolder(folder);
     }
-    prefix.AddDrive('c', prefix.Host("drive_c"));
-    prefix.AddDrive('e', prefix.Host("cds"));
-    prefix.EnterFolder("drive_c/Games/BG");
+    drives.AddDrive(kDriveC, drives.Host("drive_c"));
+    drives.AddDrive('e', drives.Host("cds"));
+    drives.EnterFolder(kDriveC, "Games/BG");
 }
 
-std::filesystem::path MainWindowWorld::OnDriveC(const std::string& relative) const {
-    return prefix.Host("drive_c/" + relative);
-}
-
-std::filesystem::path MainWindowWorld::OnDriveE(const std::string& relative) const {
-    return prefix.Host("cds/" + relative);
+std::filesystem::path MainWindowWorld::HostOnDriveC(const std::string& relative) const {
+    return drives.Host("drive_c/" + relative);
 }
 
 void MainWindowWorld::WriteFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -1,50 +1,31 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "tests/ui/TempPrefix.h"
-
-// The per-user store in a temporary folder: $XDG_CONFIG_HOME points there
-// while the object lives and is restored when it goes.
-class TempUserStore {
-public:
-    TempUserStore();
-    ~TempUserStore();
-    TempUserStore(const TempUserStore&) = delete;
-    TempUserStore& operator=(const TempUserStore&) = delete;
-
-    std::filesystem::path Root() const;
-
-private:
-    QTemporaryDir dir_;
-    std::optional<QByteArray> saved_;
-};
+#include "tests/ui/TempDrives.h"
+#include "tests/ui/TempUserStore.h"
 
 // What the main window meets on a player's machine, all in temporary folders:
-// drive C: with the game's Baldur.ini at C:\Games\BG\Baldur.ini, drive E:
-// with the folders CD1 to CD5, and a user store that remembers nothing yet.
-// The working folder is C:\Games\BG.
+// drive C: (see kDriveC) with the game's Baldur.ini at C:\Games\BG\Baldur.ini,
+// drive E: with the folders CD1 to CD5, and a user store that remembers
+// nothing yet. The working folder is C:\Games\BG.
 class MainWindowWorld {
 public:
-    static constexpr std::string_view kIniPath = "C:\\Games\\BG\\Baldur.ini";
+    static inline const std::string kIniPath = OnDriveC("C:\\Games\\BG\\Baldur.ini");
 
     MainWindowWorld();
 
     // The host path of a place on drive C:, given relative to its root.
-    std::filesystem::path OnDriveC(const std::string& relative) const;
-    std::filesystem::path OnDriveE(const std::string& relative) const;
+    std::filesystem::path HostOnDriveC(const std::string& relative) const;
 
     void WriteIni(std::string_view bytes) const {
-        WriteFile(OnDriveC("Games/BG/Baldur.ini"), bytes);
+        WriteFile(HostOnDriveC("Games/BG/Baldur.ini"), bytes);
     }
-    std::string ReadIni() const { return ReadFile(OnDriveC("Games/BG/Baldur.ini")); }
+    std::string ReadIni() const { return ReadFile(HostOnDriveC("Games/BG/Baldur.ini")); }
     static void WriteFile(const std::filesystem::path& path, std::string_view bytes);
     static std::string ReadFile(const std::filesystem::path& path);
 
@@ -52,7 +33,7 @@ public:
     static void Remember(std::string_view path);
     static std::string Remembered();
 
-    TempPrefix prefix;
+    TempDrives drives;
     TempUserStore store;
 };
 

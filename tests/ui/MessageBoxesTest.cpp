@@ -49,6 +49,7 @@ struct SeenBox {
     QStringList buttons;
     QString defaultButton;
     QString escapeButton;
+    // The box with the frame the system draws around it.
     QRect frame;
 };
 
@@ -66,7 +67,7 @@ SeenBox Observe(QMessageBox& box) {
     }
     seen.defaultButton = box.defaultButton() ? box.defaultButton()->text() : QString();
     seen.escapeButton = box.escapeButton() ? box.escapeButton()->text() : QString();
-    seen.frame = box.geometry();
+    seen.frame = box.frameGeometry();
     return seen;
 }
 
@@ -217,7 +218,9 @@ TEST(MessageBoxLayout, CentredOnTheScreenAndSizedToTheText) {
     const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
     for (const SeenBox* seen : {&*shortAnswer.seen(), &*longAnswer.seen()}) {
         EXPECT_LE((seen->frame.center() - screenCentre).manhattanLength(), 2)
-            << seen->frame.x() << "," << seen->frame.y();
+            << seen->frame.x() << "," << seen->frame.y() << " " << seen->frame.width() << "x"
+            << seen->frame.height() << " on a screen centred at " << screenCentre.x() << ","
+            << screenCentre.y();
     }
     EXPECT_GT(longAnswer.seen()->frame.width(), shortAnswer.seen()->frame.width());
 }

@@ -18,7 +18,7 @@
 
 #include "tests/ui/FakeModals.h"
 #include "tests/ui/QtFileDialog.h"
-#include "tests/ui/TempPrefix.h"
+#include "tests/ui/TempDrives.h"
 #include "tests/ui/WhenShown.h"
 #include "tests/ui/WindowManager.h"
 #include "ui/FileDialog.h"
@@ -217,12 +217,12 @@ TEST_F(FileDialogTest, CancelGivesNothing) {
 // drive.
 TEST(FileDialogSideBar, ListsTheDrivesByTheirLetters) {
     SKIP_WITHOUT_QT_FILE_DIALOG();
-    TempPrefix prefix;
-    prefix.MakeFolder("drive_c/Games");
-    prefix.MakeFolder("cds/CD1");
-    prefix.AddDrive('c', prefix.Host("drive_c"));
-    prefix.AddDrive('e', prefix.Host("cds"));
-    prefix.AddDrive('f', prefix.Host("missing"));
+    TempDrives drives;
+    drives.MakeFolder("drive_c/Games");
+    drives.MakeFolder("cds/CD1");
+    drives.AddDrive('c', drives.Host("drive_c"));
+    drives.AddDrive('e', drives.Host("cds"));
+    drives.AddDrive('f', drives.Host("missing"));
     FakeModals modals;
     QStringList names;
     QStringList tips;
@@ -254,7 +254,7 @@ TEST(FileDialogSideBar, ListsTheDrivesByTheirLetters) {
     EXPECT_EQ(names, (QStringList{"C:", "E:"}));
     EXPECT_EQ(tips, (QStringList{"C:\\", "E:\\"}));
     EXPECT_EQ(namesLater, names);
-    EXPECT_EQ(folderOfE, QDir(QString::fromStdString(prefix.Host("cds").string())).canonicalPath());
+    EXPECT_EQ(folderOfE, QDir(QString::fromStdString(drives.Host("cds").string())).canonicalPath());
 }
 
 }  // namespace

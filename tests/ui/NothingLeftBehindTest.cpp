@@ -70,7 +70,8 @@ TEST(NothingLeftBehind, ARunThroughEveryDialogKeepsOnlyTheRememberedLocation) {
     MainWindowWorld world;
     world.WriteIni(SmallIni("50000"));
     const TempHome home;
-    const QString config = QString::fromStdString(world.store.Root().string());
+    // The world's own user store.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     // Should Qt keep settings of its own, they land in these folders, even if
     // an earlier test of this process has fixed where Qt keeps them.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {

@@ -1,6 +1,6 @@
 // The folder chooser: its layout against the window's table, and what it
 // delivers for starting folders, picked drives and folders, and each way of
-// closing it, on drives of a temporary Wine-style prefix.
+// closing it, on drives of its own in temporary folders.
 
 #include "ui/Unit2.h"
 
@@ -19,7 +19,7 @@
 #include "tests/ui/FakeModals.h"
 #include "tests/ui/FontFamily.h"
 #include "tests/ui/RunModal.h"
-#include "tests/ui/TempPrefix.h"
+#include "tests/ui/TempDrives.h"
 #include "ui/widgets/DriveSelector.h"
 #include "ui/widgets/FolderTree.h"
 
@@ -60,20 +60,20 @@ QTreeWidgetItem* Child(const QTreeWidgetItem* node, const QString& text) {
     return nullptr;
 }
 
-// Drive c: holds the working folder C:\work, drive e: the game's CDs, and
-// drive f: is empty (its folder does not exist), like a CD drive without a
-// disc.
+// Drive c: (see kDriveC) holds the working folder C:\work, drive e: the
+// game's CDs, and drive f: is empty (its folder does not exist), like a CD
+// drive without a disc.
 class FolderChooserTest : public testing::Test {
 protected:
     FolderChooserTest() {
         for (const char* folder :
              {"c/work/sub", "c/Games", "cds/CD1/Data", "cds/CD2", "cds/Movies"}) {
-            prefix_.MakeFolder(folder);
+            drives_.MakeFolder(folder);
         }
-        prefix_.AddDrive('c', prefix_.Host("c"));
-        prefix_.AddDrive('e', prefix_.Host("cds"));
-        prefix_.AddDrive('f', prefix_.Host("missing"));
-        prefix_.EnterFolder("c/work");
+        drives_.AddDrive(kDriveC, drives_.Host("c"));
+        drives_.AddDrive('e', drives_.Host("cds"));
+        drives_.AddDrive('f', drives_.Host("missing"));
+        drives_.EnterFolder(kDriveC, "work");
         chooser_ = std::make_unique<Tadresar>(modals_);
         modals_.selector = chooser_->disk;
     }
@@ -106,7 +106,7 @@ protected:
 
     void PressButton() const { QTest::mouseClick(chooser_->Button1, Qt::LeftButton); }
 
-    TempPrefix prefix_;
+    TempDrives drives_;
     ChooserModals modals_;
     std::unique_ptr<Tadresar> chooser_;
 };
@@ -192,9 +192,9 @@ TEST_F(FolderChooserTest, Screenshot) {
 // ---------------------------------------------------------------- behaviour
 
 TEST_F(FolderChooserTest, StartsInTheWorkingFolderWithTheSelectorOnItsDrive) {
-    EXPECT_EQ(Current(), "C:\\work");
-    EXPECT_EQ(chooser_->DO1->Drive(), 'C');
-    EXPECT_EQ(chooser_->disk->Drive(), 'c');
+    EXPECT_EQ(Current(), OnDriveC("C:\\work"));
+    EXPECT_EQ(chooser_->DO1->Drive(), OnDriveC('C'));
+    EXPECT_EQ(chooser_->disk->Drive(), OnDriveC('c'));
 
     // Before any other use, the tree shows the working folder and the button
     // delivers it.
@@ -206,11 +206,12 @@ TEST_F(FolderChooserTest, StartsInTheWorkingFolderWithTheSelectorOnItsDrive) {
         PressButton();
     });
     EXPECT_EQ(selected, QStringLiteral("work"));
-    EXPECT_EQ(Current(), "C:\\work");
+    EXPECT_EQ(Current(), OnDriveC("C:\\work"));
 }
 
 // A starting folder set by the main window, as it comes out of the chooser
-// when the button is pressed at once.
+// when the button is pressed at once. Paths and letters of drive C: stand for
+// the tests' drive C: (see OnDriveC).
 struct StartingFolder {
     const char* given;
     const char* delivered;
@@ -229,16 +230,17 @@ class StartingFolderTest : public FolderChooserTest,
 
 TEST_P(StartingFolderTest, DeliveredAsSetWhenTheButtonIsPressedAtOnce) {
     const StartingFolder& folder = GetParam();
-    chooser_->DO1->SetCurrentFolder(folder.given);
+    chooser_->DO1->SetCurrentFolder(OnDriveC(folder.given));
     char selectorWhileOpen = '\0';
     ShowModal([&] {
         selectorWhileOpen = chooser_->disk->Drive();
         PressButton();
     });
-    EXPECT_EQ(Current(), folder.delivered);
-    EXPECT_EQ(chooser_->DO1->Drive(), folder.treeDrive);
-    EXPECT_EQ(Root()->text(0), QString(QChar(folder.treeDrive)) + QStringLiteral(":\\"));
-    EXPECT_EQ(selectorWhileOpen, folder.selectorDrive);
+    const char treeDrive = OnDriveC(folder.treeDrive);
+    EXPECT_EQ(Current(), OnDriveC(folder.delivered));
+    EXPECT_EQ(chooser_->DO1->Drive(), treeDrive);
+    EXPECT_EQ(Root()->text(0), QString(QChar(treeDrive)) + QStringLiteral(":\\"));
+    EXPECT_EQ(selectorWhileOpen, OnDriveC(folder.selectorDrive));
     EXPECT_TRUE(modals_.fake.calls.empty());
 }
 
@@ -274,7 +276,7 @@ TEST_F(FolderChooserTest, RelativePathsMeetTheFolderTestOnOneBase) {
 
 TEST_F(FolderChooserTest, OpeningNeverMovesTheTree) {
     chooser_->DO1->SetCurrentFolder("E:\\CD1\\Data");
-    EXPECT_EQ(chooser_->disk->Drive(), 'c');  // the selector follows when shown
+    EXPECT_EQ(chooser_->disk->Drive(), OnDriveC('c'));  // the selector follows when shown
 
     QTreeWidgetItem* root = nullptr;
     QTreeWidgetItem* data = nullptr;
@@ -347,15 +349,15 @@ TEST_F(FolderChooserTest, AnEmptyDriveIsRefusedOnceForEveryPick) {
         Pick('f');
         EXPECT_EQ(modals_.fake.Texts(Kind::Error), QStringList({kNoMedium, kNoMedium}));
         EXPECT_TRUE(chooser_->isVisible());
-        EXPECT_EQ(chooser_->disk->currentText().left(2), QStringLiteral("c:"));
+        EXPECT_EQ(chooser_->disk->currentText().left(2), OnDriveC(QStringLiteral("c:")));
         PressButton();
     });
     // The selector had gone back before each error box came up.
-    EXPECT_EQ(modals_.selectorAtErrors, "cc");
+    EXPECT_EQ(modals_.selectorAtErrors, std::string(2, OnDriveC('c')));
     EXPECT_EQ(modals_.fake.calls.size(), 2U);
-    EXPECT_EQ(Current(), "C:\\Games");
-    EXPECT_EQ(chooser_->DO1->Drive(), 'C');
-    EXPECT_EQ(chooser_->disk->Drive(), 'c');
+    EXPECT_EQ(Current(), OnDriveC("C:\\Games"));
+    EXPECT_EQ(chooser_->DO1->Drive(), OnDriveC('C'));
+    EXPECT_EQ(chooser_->disk->Drive(), OnDriveC('c'));
 }
 
 TEST_F(FolderChooserTest, PickingTheDriveShownTestsItAgain) {
@@ -368,11 +370,11 @@ TEST_F(FolderChooserTest, PickingTheDriveShownTestsItAgain) {
         EXPECT_TRUE(modals_.fake.calls.empty());
 
         // Its medium taken out meanwhile: the error box, and nothing else.
-        std::filesystem::rename(prefix_.Host("cds"), prefix_.Host("cds-out"));
+        std::filesystem::rename(drives_.Host("cds"), drives_.Host("cds-out"));
         Pick('e');
         EXPECT_EQ(modals_.fake.Texts(Kind::Error), QStringList{kNoMedium});
         EXPECT_EQ(chooser_->disk->Drive(), 'e');
-        std::filesystem::rename(prefix_.Host("cds-out"), prefix_.Host("cds"));
+        std::filesystem::rename(drives_.Host("cds-out"), drives_.Host("cds"));
         PressButton();
     });
     EXPECT_EQ(modals_.selectorAtErrors, "e");
@@ -388,8 +390,8 @@ TEST_F(FolderChooserTest, TheButtonDuringADriveTestClosesOnceTheTestHasEnded) {
         EXPECT_FALSE(chooser_->isVisible());
     });
     EXPECT_EQ(modals_.fake.Texts(Kind::Error), QStringList{kNoMedium});
-    EXPECT_EQ(chooser_->disk->Drive(), 'c');
-    EXPECT_EQ(Current(), "C:\\work");
+    EXPECT_EQ(chooser_->disk->Drive(), OnDriveC('c'));
+    EXPECT_EQ(Current(), OnDriveC("C:\\work"));
 }
 
 TEST_F(FolderChooserTest, ADriveThatIsNoLetterReachesTheStandardErrorBox) {
@@ -400,8 +402,8 @@ TEST_F(FolderChooserTest, ADriveThatIsNoLetterReachesTheStandardErrorBox) {
     EXPECT_EQ(modals_.fake.Texts(Kind::ApplicationError),
               QStringList{QStringLiteral("Not a valid drive letter")});
     EXPECT_TRUE(modals_.fake.Texts(Kind::Error).isEmpty());
-    EXPECT_EQ(Current(), "C:\\work");
-    EXPECT_EQ(chooser_->DO1->Drive(), 'C');
+    EXPECT_EQ(Current(), OnDriveC("C:\\work"));
+    EXPECT_EQ(chooser_->DO1->Drive(), OnDriveC('C'));
 }
 
 // ---------------------------------------------------------------- closing
@@ -435,7 +437,7 @@ TEST_F(FolderChooserTest, EscAndEnterPressNothingButEnterOnTheFocusedButton) {
         QTest::keyClick(chooser_->Button1, Qt::Key_Return);
         EXPECT_FALSE(chooser_->isVisible());
     });
-    EXPECT_EQ(Current(), "C:\\work");
+    EXPECT_EQ(Current(), OnDriveC("C:\\work"));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ const WindowCase kWindows[] = {
 class WindowFrameTest : public testing::TestWithParam<WindowCase> {
 protected:
     WindowFrameTest() {
-        world_.prefix.MakeFolder("drive_c/Games/BG");
+        world_.drives.MakeFolder("drive_c/Games/BG");
         window_ = GetParam().make(modals_);
     }
 
@@ -173,8 +173,8 @@ QString AllowedActions(const QWidget& window) {
 class UnderWindowManager : public WindowFrameTest {};
 
 TEST_P(UnderWindowManager, FramedAndCentredOnTheScreenAtEveryShowing) {
-    if (!UnderAWindowManager()) {
-        GTEST_SKIP() << "needs a window manager";
+    if (!FramesAreDrawn()) {
+        GTEST_SKIP() << "needs frames drawn around the windows";
     }
     QWidget& window = *window_;
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
