@@ -344,6 +344,7 @@ struct AnsiCodec {
         return {std::string(units.substr(span.begin, span.Size())), EverySplit(span)};
     }
     std::string FromAnsi(std::string_view text) const { return std::string(text); }
+    std::string Ended(std::string_view, std::string_view lines) const { return std::string(lines); }
 };
 
 struct Utf8Codec {
@@ -359,6 +360,21 @@ struct Utf8Codec {
     std::string FromAnsi(std::string_view text) const {
         return EncodeUtf8(platform::SystemDecodeWindows1250(text));
     }
+    // The lines of the file's units as they read once a line break follows
+    // them. A character cut short at the very end of the file reads as one
+    // unknown character, however many bytes it has, but as several once
+    // anything follows it: it is written as that one character (U+FFFD), as
+    // Wine writes it, so that its value reads as before.
+    std::string Ended(std::string_view units, std::string_view lines) const {
+        const std::size_t lastLine = lines.find_last_of("\r\n") + 1;
+        std::vector<std::size_t> starts;
+        const auto asItIs = DecodeUtf8(units, lastLine, lines.size(), &starts);
+        const std::string followed = std::string(lines.substr(lastLine)) + "\n";
+        if (asItIs == DecodeUtf8(followed, 0, lines.size() - lastLine, nullptr)) {
+            return std::string(lines);
+        }
+        return std::string(lines.substr(0, starts.back())) + "\xEF\xBF\xBD";
+    }
 };
 
 struct Utf16Codec {
@@ -370,6 +386,9 @@ struct Utf16Codec {
     }
     std::u16string FromAnsi(std::string_view text) const {
         return platform::SystemDecodeWindows1250(text);
+    }
+    std::u16string Ended(std::u16string_view, std::u16string_view lines) const {
+        return std::u16string(lines);
     }
 };
 
@@ -468,14 +487,15 @@ private:
         }
         // The anchor is the last line and has no line break yet.
         const auto ending = FirstLineEnding(body_.lines);
-        return Joined<Char>({body_.lines, ending, line, ending, body_.EndMarks()});
+        const auto lines = codec_.Ended(body_.units, body_.lines);
+        return Joined<Char>({lines, ending, line, ending, body_.EndMarks()});
     }
 
     Text<Char> Appended(View<Char> line) const {
-        const auto lines = body_.lines;
-        const auto finalEnding = FinalLineEnding(lines);
-        const auto ending = finalEnding.value_or(FirstLineEnding(lines));
-        const auto lineBreak = lines.empty() || finalEnding ? View<Char>() : ending;
+        const auto finalEnding = FinalLineEnding(body_.lines);
+        const auto ending = finalEnding.value_or(FirstLineEnding(body_.lines));
+        const auto lineBreak = body_.lines.empty() || finalEnding ? View<Char>() : ending;
+        const auto lines = codec_.Ended(body_.units, body_.lines);
         return Joined<Char>({lines, lineBreak, Ascii<Char>("["), section_, Ascii<Char>("]"), ending,
                              line, ending, body_.EndMarks()});
     }

@@ -47,7 +47,10 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
 // file's own characters where the new value has the same ones at the same
 // place from either end, so that the characters of a Unicode file that
 // Windows-1250 cannot hold, which read as look-alikes or "?", survive a change
-// elsewhere in the value. Nothing when the key already holds the value.
+// elsewhere in the value. A character cut short at the very end of a UTF-8
+// file reads as one unknown character only while nothing follows it: lines
+// added after it write it as U+FFFD, so that it still reads as one. Nothing
+// when the key already holds the value.
 // The section, key and value must not hold CR, LF or NUL.
 std::optional<std::string> WithValue(std::string_view text, std::string_view section,
                                      std::string_view key, std::string_view value);

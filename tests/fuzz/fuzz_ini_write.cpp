@@ -3,7 +3,8 @@
 // second identical write changes nothing, the byte-order mark and the ^Z marks
 // that end the file stay, and in the file's code units the change is one
 // splice that removes no line break, every line but the one replaced or the
-// ones added unchanged, line ending included.
+// ones added unchanged, line ending included (but for a character cut short
+// at the very end of a UTF-8 file, written as U+FFFD once lines follow it).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -77,15 +78,31 @@ std::vector<Line<Char>> Lines(View<Char> text) {
     return lines;
 }
 
+// A last line without a line break, once lines are added after it: the same,
+// or, in UTF-8, with the character cut short that ends it written as U+FFFD.
+template <typename Char>
+bool EndedAlike(View<Char> old, View<Char> now) {
+    if constexpr (sizeof(Char) == 1) {
+        constexpr std::string_view kUnknown = "\xEF\xBF\xBD";
+        if (now.ends_with(kUnknown)) {
+            const auto kept = now.substr(0, now.size() - kUnknown.size());
+            return old.starts_with(kept) && old.size() > kept.size() &&
+                   old.size() - kept.size() <= 4;
+        }
+    }
+    return now == old;
+}
+
 // The lines before and after a write: the same but for one line replaced, or
 // one or two lines added. A last line without a line break gains one when
-// lines are appended after it.
+// lines are added after it.
 template <typename Char>
 void CheckOtherLinesKept(View<Char> before, View<Char> after) {
     auto old = Lines(before);
     const auto now = Lines(after);
-    if (!old.empty() && old.back().ending.empty() && after.starts_with(before)) {
-        old.back().ending = now[old.size() - 1].ending;
+    if (!old.empty() && old.back().ending.empty() && old.size() < now.size() &&
+        EndedAlike(old.back().content, now[old.size() - 1].content)) {
+        old.back() = now[old.size() - 1];
     }
     std::size_t prefix = 0;
     while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) {

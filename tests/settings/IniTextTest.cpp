@@ -310,6 +310,32 @@ TEST(WithValue, NeverTouchesOtherKeys) {
     }
 }
 
+// A character cut short at the very end of a UTF-8 file reads as one unknown
+// character, but as several once a line break follows it: the lines added
+// after it must leave the value it ends as the reader sees it.
+TEST(WithValue, KeepsACharacterCutShortAtTheEndReadingAsBefore) {
+    const struct {
+        std::string_view before;
+        std::string_view section;
+        std::string_view after;
+    } cases[] = {
+        {"\xEF\xBB\xBF[A]\r\nj=a\xE8\xFF", "A", "\xEF\xBB\xBF[A]\r\nj=a\xEF\xBF\xBD\r\nk=x\r\n"},
+        {"\xEF\xBB\xBF[A]\nj=a\xF0\xC3\xA9", "B", "\xEF\xBB\xBF[A]\nj=a\xEF\xBF\xBD\n[B]\nk=x\n"},
+        // Followed by a ^Z mark, the character is not at the end: nothing to do.
+        {"\xEF\xBB\xBF[A]\nj=a\xE8\x1A", "A", "\xEF\xBB\xBF[A]\nj=a\xE8\nk=x\n\x1A"},
+        // Complete characters stay as they are.
+        {"\xEF\xBB\xBF[A]\nj=\xC3\xA9", "A", "\xEF\xBB\xBF[A]\nj=\xC3\xA9\nk=x\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before));
+        const auto after = ini::WithValue(c.before, c.section, "k", "x");
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*after, c.after);
+        EXPECT_EQ(ini::FindValue(*after, "A", "j"), ini::FindValue(c.before, "A", "j"));
+        EXPECT_EQ(ini::FindValue(*after, c.section, "k"), "x");
+    }
+}
+
 TEST(FitsOnOneLine, RefusesLineBreaksAndNul) {
     EXPECT_TRUE(ini::FitsOnOneLine("E:\\CD1\\ \t\x80\xFF"));
     EXPECT_TRUE(ini::FitsOnOneLine(""));
