@@ -369,7 +369,8 @@ struct Utf8Codec {
         const std::size_t lastLine = lines.find_last_of("\r\n") + 1;
         std::vector<std::size_t> starts;
         const auto asItIs = DecodeUtf8(units, lastLine, lines.size(), &starts);
-        const std::string followed = std::string(lines.substr(lastLine)) + "\n";
+        // Enough line breaks for the longest sequence a lead byte asks for.
+        const std::string followed = std::string(lines.substr(lastLine)) + "\n\n\n";
         if (asItIs == DecodeUtf8(followed, 0, lines.size() - lastLine, nullptr)) {
             return std::string(lines);
         }

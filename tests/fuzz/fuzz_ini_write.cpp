@@ -101,6 +101,7 @@ void CheckOtherLinesKept(View<Char> before, View<Char> after) {
     auto old = Lines(before);
     const auto now = Lines(after);
     if (!old.empty() && old.back().ending.empty() && old.size() < now.size() &&
+        std::equal(old.begin(), old.end() - 1, now.begin()) &&
         EndedAlike(old.back().content, now[old.size() - 1].content)) {
         old.back() = now[old.size() - 1];
     }
@@ -138,8 +139,11 @@ std::pair<View<Char>, View<Char>> WithoutEndMarks(View<Char> text) {
 template <typename Char>
 void CheckUnits(View<Char> before, View<Char> after) {
     const auto [oldBody, oldMarks] = WithoutEndMarks(before);
-    const auto [newBody, newMarks] = WithoutEndMarks(after);
-    Check(oldMarks == newMarks);
+    // The marks still end the file. Only these are compared: a value emptied
+    // at the end of the file can leave its line ending in a ^Z that was no
+    // mark before.
+    Check(after.ends_with(oldMarks));
+    const auto newBody = after.substr(0, after.size() - oldMarks.size());
     Check(!HasLineBreak(Removed(oldBody, newBody)));
     CheckOtherLinesKept(oldBody, newBody);
 }

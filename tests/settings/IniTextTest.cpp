@@ -321,6 +321,9 @@ TEST(WithValue, KeepsACharacterCutShortAtTheEndReadingAsBefore) {
     } cases[] = {
         {"\xEF\xBB\xBF[A]\r\nj=a\xE8\xFF", "A", "\xEF\xBB\xBF[A]\r\nj=a\xEF\xBF\xBD\r\nk=x\r\n"},
         {"\xEF\xBB\xBF[A]\nj=a\xF0\xC3\xA9", "B", "\xEF\xBB\xBF[A]\nj=a\xEF\xBF\xBD\n[B]\nk=x\n"},
+        // A broken sequence before it stays: it reads the same either way.
+        {"\xEF\xBB\xBF[A]\nj=\xF0\x80\xDD\xF2\xEB", "A",
+         "\xEF\xBB\xBF[A]\nj=\xF0\x80\xDD\xEF\xBF\xBD\nk=x\n"},
         // Followed by a ^Z mark, the character is not at the end: nothing to do.
         {"\xEF\xBB\xBF[A]\nj=a\xE8\x1A", "A", "\xEF\xBB\xBF[A]\nj=a\xE8\nk=x\n\x1A"},
         // Complete characters stay as they are.
